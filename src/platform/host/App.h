@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host/CommandLine.h"
+#include "platform/object/World.h"
+
+namespace pr {
+
+// What the game gives the engine: its start scene and a hook that adds the game's own parts.
+struct GameConfig {
+    std::string startScene = "Splash";
+    std::function<void(World&, const CommandLine&)> install;
+};
+
+// One run of the game: the world, its data directory, and the steps both hosts share.
+class App {
+  public:
+    App(CommandLine cmd, GameConfig game);
+    ~App();
+
+    // Prepares the data directory, log, store and modules and loads the start scene.
+    // An error text means the run cannot start (the caller exits 2).
+    std::optional<std::string> Init();
+    void Frame(double realDt);
+    void Pause(bool paused);
+    // The application quit notification and a durable save; safe to call twice.
+    void Quit();
+
+    World& world() { return *world_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const CommandLine& commandLine() const { return cmd_; }
+    bool quitRequested() const { return world_->quitRequested(); }
+
+  private:
+    CommandLine cmd_;
+    GameConfig game_;
+    std::unique_ptr<World> world_;
+    std::filesystem::path dataDir_;
+    bool quit_ = false;
+};
+
+// The engine's own modules (rendering, audio, physics, services, tweens...), added to a new
+// world in frame order. Each engine part adds itself here as it lands.
+std::optional<std::string> InstallPlatformModules(App& app);
+
+std::filesystem::path DefaultDataDir();
+
+}  // namespace pr
