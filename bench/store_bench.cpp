@@ -4,11 +4,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/store/PrefCodec.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
 
-// A store shaped like a long-played game: 190 integer keys and 10 texts.
+// Shaped like a long-played game: 190 integer keys and 10 texts.
+pr::PrefMap GameLikeValues() {
+    pr::PrefMap values;
+    for (int i = 0; i < 190; ++i) values.emplace("MaxLevel_Chapter_Key" + std::to_string(i), i);
+    for (int i = 0; i < 10; ++i)
+        values.emplace("last_day_play_" + std::to_string(i), "12/23/2024 2:08:00 PM");
+    return values;
+}
+
+// A store holding GameLikeValues, saved once, in a temp folder of its own.
 class BenchStore {
   public:
     BenchStore() {
@@ -16,9 +26,13 @@ class BenchStore {
             (std::filesystem::temp_directory_path() / "prefstore-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) dir_ = pattern;
         store_.Open(dir_ / "prefs.json");
-        for (int i = 0; i < 190; ++i) store_.SetInt("MaxLevel_Chapter_Key" + std::to_string(i), i);
-        for (int i = 0; i < 10; ++i)
-            store_.SetString("last_day_play_" + std::to_string(i), "12/23/2024 2:08:00 PM");
+        for (const auto& [key, value] : GameLikeValues()) {
+            if (const int* i = std::get_if<int>(&value)) {
+                store_.SetInt(key, *i);
+            } else {
+                store_.SetString(key, std::get<std::string>(value));
+            }
+        }
         store_.SaveIfDirty();
     }
     ~BenchStore() {
@@ -50,6 +64,7 @@ void BM_SaveIfDirty_NoChange(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveIfDirty_NoChange);
 
+// Pause or quit: the same write plus fsync of the file and its folder.
 void BM_SaveDurable_200KeysOneChange(benchmark::State& state) {
     BenchStore bench;
     int frame = 0;
@@ -60,15 +75,11 @@ void BM_SaveDurable_200KeysOneChange(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDurable_200KeysOneChange)->Iterations(200);
 
-}  // namespace
-
-namespace {
+// The CPU part of a save, without the file system.
 void BM_EncodePrefs_200Keys(benchmark::State& state) {
-    pr::PrefMap values;
-    for (int i = 0; i < 190; ++i) values.emplace("MaxLevel_Chapter_Key" + std::to_string(i), i);
-    for (int i = 0; i < 10; ++i)
-        values.emplace("last_day_play_" + std::to_string(i), "12/23/2024 2:08:00 PM");
+    const pr::PrefMap values = GameLikeValues();
     for (auto _ : state) benchmark::DoNotOptimize(pr::EncodePrefs(values));
 }
 BENCHMARK(BM_EncodePrefs_200Keys);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/store/PrefCodec.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,16 +16,20 @@ struct Utf8Case {
     std::string out;
 };
 
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const std::string kFffd = "\xEF\xBF\xBD";
 
-class ValidUtf8Table : public ::testing::TestWithParam<Utf8Case> {};
+class PrefCodecUtf8 : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(ValidUtf8Table, KeepsWellFormedSequencesAndReplacesEveryOtherByte) {
+TEST_P(PrefCodecUtf8, KeepsWellFormedSequencesAndReplacesEveryOtherByte) {
     EXPECT_EQ(ValidUtf8(GetParam().in), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ValidUtf8Table,
+    Cases, PrefCodecUtf8,
     ::testing::Values(
         Utf8Case{"Ascii", "plain text 123", "plain text 123"}, Utf8Case{"Empty", "", ""},
         Utf8Case{"Boundaries",

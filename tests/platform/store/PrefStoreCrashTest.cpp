@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -32,6 +33,10 @@ struct CrashCase {
     size_t textSize;
     int durableEvery;  // 0: only SaveIfDirty; n: SaveDurable every n-th frame
 };
+
+void PrintTo(const CrashCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string SlotKey(char kind, int slot) {
     std::string key(1, kind);

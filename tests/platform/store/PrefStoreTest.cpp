@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,10 @@ struct BadFile {
     std::string bytes;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::string Truncated() {
     PrefMap values;
     for (int i = 0; i < 20; ++i) values.emplace("key" + std::to_string(i), i * 1000);
@@ -314,6 +319,10 @@ struct LeftoverTemp {
     std::optional<std::string> file;
     nlohmann::json expected;
 };
+
+void PrintTo(const LeftoverTemp& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefStoreLeftoverTemp : public PrefStoreFile,
                               public ::testing::WithParamInterface<LeftoverTemp> {};
