@@ -1,0 +1,288 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/LineGeometry.h"
+#include "platform/render/ShineGeometry.h"
+#include "platform/render/TextLayout.h"
+
+namespace pr {
+
+namespace {
+
+SDL_Color Sdl(Color32 c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    SDL_RenderSetLogicalSize(renderer_, kReferenceWidth, kReferenceHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateOutputSize();
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool vsync,
+                                                    std::string* error) {
+    if (!window) {
+        if (error) *error = "renderer: no window";
+        return nullptr;
+    }
+    const Uint32 vs = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vs);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        if (error) *error = std::string("renderer: cannot create (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, std::string* error) {
+    auto fail = [&](const char* what) {
+        if (error)
+            *error = std::string("offscreen renderer: ") + what + " (" + SDL_GetError() + ")";
+        return nullptr;
+    };
+    if (width < 1 || height < 1 || width > 16384 || height > 16384) return fail("bad size");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kPixelFormat);
+    if (!s) return fail("cannot create surface");
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return fail("cannot create software renderer");
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, s));
+}
+
+Renderer::~Renderer() {
+    text_.Clear();  // its GPU copies go while the renderer is alive
+    alive_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::string Renderer::backendName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return "unknown";
+    return std::string(info.name) + (offscreen() ? " (offscreen)" : "");
+}
+
+void Renderer::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = 1;
+    outputW_ = w;
+    outputH_ = h;
+    // The same fit SDL's logical size uses: full width (bars above and below) when the output
+    // is taller than the canvas, else full height (bars at the sides).
+    const float want = float(kReferenceWidth) / kReferenceHeight, real = float(w) / h;
+    if (std::fabs(want - real) < 0.0001f) {
+        scale_ = float(w) / kReferenceWidth;
+        viewport_ = {0, 0, w, h};
+    } else if (want > real) {
+        scale_ = float(w) / kReferenceWidth;
+        const int vh = int(std::floor(kReferenceHeight * scale_));
+        viewport_ = {0, (h - vh) / 2, w, vh};
+    } else {
+        scale_ = float(h) / kReferenceHeight;
+        const int vw = int(std::floor(kReferenceWidth * scale_));
+        viewport_ = {(w - vw) / 2, 0, vw, h};
+    }
+}
+
+SDL_FPoint Renderer::OutputToReference(SDL_FPoint p) const {
+    return {(p.x - viewport_.x) / scale_, (p.y - viewport_.y) / scale_};
+}
+
+void Renderer::BeginFrame(Color32 clear) {
+    UpdateOutputSize();
+    stats_ = {};
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_FRect all{0, 0, float(kReferenceWidth), float(kReferenceHeight)};
+    SDL_RenderFillRectF(renderer_, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Present() {
+    if (offscreen())
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* Renderer::Bind(Texture& texture) {
+    return texture.GpuTextureFor(renderer_, alive_);
+}
+
+void Renderer::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    if (ni <= 0) return;
+    SDL_RenderGeometry(renderer_, texture, v, nv, idx, ni);
+    ++stats_.drawCalls;
+    stats_.triangles += std::size_t(ni / 3);
+}
+
+void Renderer::DrawQuad(Texture* texture, const SDL_FRect& uv, const Quad& quad, Color32 tint,
+                        const Material* material) {
+    SDL_Texture* t = texture ? Bind(*texture) : nullptr;
+    if (texture && !t) return;
+    const SDL_Color c = Sdl(tint);
+    const auto& k = quad.corners;
+    const SDL_Vertex v[4] = {{k[0], c, {uv.x, uv.y}},
+                             {k[1], c, {uv.x + uv.w, uv.y}},
+                             {k[2], c, {uv.x + uv.w, uv.y + uv.h}},
+                             {k[3], c, {uv.x, uv.y + uv.h}}};
+    static constexpr int idx[6] = {0, 1, 2, 0, 2, 3};
+    Geometry(t, v, 4, idx, 6);
+    if (material && material->IsShine()) DrawShine(texture, uv, quad, tint, *material);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Quad& quad, Color32 tint,
+                          const Material* material) {
+    if (sprite) DrawQuad(sprite.texture().get(), sprite.UvRect(), quad, tint, material);
+}
+
+void Renderer::FillProgress(Texture* texture, const SDL_FRect& uv, const Quad& quad, Color32 tint,
+                            float amount, bool fromRight, const Material* material) {
+    const float a = std::clamp(amount, 0.0f, 1.0f);
+    if (a <= 0) return;
+    auto k = quad.corners;  // TL, TR, BR, BL
+    SDL_FRect part = uv;
+    part.w = uv.w * a;
+    if (fromRight) {
+        part.x = uv.x + uv.w * (1 - a);
+        k[0] = Lerp(quad.corners[0], quad.corners[1], 1 - a);
+        k[3] = Lerp(quad.corners[3], quad.corners[2], 1 - a);
+    } else {
+        k[1] = Lerp(quad.corners[0], quad.corners[1], a);
+        k[2] = Lerp(quad.corners[3], quad.corners[2], a);
+    }
+    DrawQuad(texture, part, Quad{k}, tint, material);
+}
+
+void Renderer::DrawShine(Texture* texture, const SDL_FRect& uv, const Quad& quad, Color32 tint,
+                         const Material& m) {
+    scratch_.Clear();
+    const float intensity = m.GetFloat("_Intensity", 0.75f) * (tint.a / 255.0f);
+    BuildShineBand(quad, uv, m.GetFloat("_Width"), m.GetFloat("_TimeController"), intensity,
+                   scratch_);
+    if (scratch_.empty()) return;
+    // Masked by the picture's own alpha, so the band lights only its opaque parts.
+    DrawMesh(texture ? &texture->ShineMask() : nullptr, scratch_, SDL_BLENDMODE_ADD);
+}
+
+void Renderer::DrawMesh(Texture* texture, const Mesh& mesh, SDL_BlendMode blend) {
+    if (mesh.empty()) return;
+    SDL_Texture* t = texture ? Bind(*texture) : nullptr;
+    if (texture && !t) return;
+    if (t)
+        SDL_SetTextureBlendMode(t, blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    Geometry(t, mesh.vertices.data(), int(mesh.vertices.size()), mesh.indices.data(),
+             int(mesh.indices.size()));
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawLine(std::span<const SDL_FPoint> points, float width, Color32 color,
+                        bool roundCaps) {
+    scratch_.Clear();
+    BuildLineMesh(points, width, color, roundCaps, scratch_);
+    DrawMesh(nullptr, scratch_);
+}
+
+void Renderer::DrawRect(const SDL_FRect& rect, Color32 color, bool fill) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (fill)
+        SDL_RenderFillRectF(renderer_, &rect);
+    else
+        SDL_RenderDrawRectF(renderer_, &rect);
+    ++stats_.drawCalls;
+}
+
+void Renderer::PushClipRect(const SDL_FRect& rect) {
+    SDL_Rect r{int(std::floor(rect.x)), int(std::floor(rect.y)),
+               int(std::ceil(rect.x + rect.w)) - int(std::floor(rect.x)),
+               int(std::ceil(rect.y + rect.h)) - int(std::floor(rect.y))};
+    if (!clips_.empty()) {
+        SDL_Rect both{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&r, &clips_.back(), &both)) both = {0, 0, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    ApplyClip();
+}
+
+void Renderer::PopClipRect() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = clips_.back();
+    // SDL treats an empty clip rectangle as "no clipping"; clip to one offscreen pixel instead.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+Font* Renderer::FontFor(const TextStyle& style) {
+    const int px = std::max(1, int(std::lround(style.size * scale_)));
+    return fonts_.Get(style.fontPath, px, style.bold);
+}
+
+SDL_FPoint Renderer::MeasureText(const TextStyle& style, std::string_view utf8, float maxWidth) {
+    Font* font = FontFor(style);
+    if (!font) return {0, 0};
+    const int wrapAt = style.wrap && maxWidth > 0 ? int(maxWidth * scale_) : 0;
+    TextLayout layout = TextLayout::Build(*font, utf8, wrapAt, style.lineSpacing);
+    return {layout.width / scale_, layout.height / scale_};
+}
+
+SDL_FPoint Renderer::DrawText(const TextStyle& style, std::string_view utf8, const SDL_FRect& box) {
+    Font* font = FontFor(style);
+    if (!font || utf8.empty()) return {0, 0};
+    const int wrapAt = style.wrap && box.w > 0 ? int(box.w * scale_) : 0;
+    TextLayout layout = TextLayout::Build(*font, utf8, wrapAt, style.lineSpacing);
+    // Laid out and placed in output pixels so glyphs land on whole pixels, unscaled.
+    const SDL_FRect outBox{box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_};
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        auto tex = text_.Get(*font, layout.lines[i].text, style.color);
+        if (!tex) continue;
+        const SDL_FPoint o = layout.LineOrigin(i, outBox, style.anchor);
+        const SDL_FRect r{std::round(o.x) / scale_, std::round(o.y) / scale_, tex->width() / scale_,
+                          tex->height() / scale_};
+        DrawQuad(tex.get(), kFullUv, Quad::FromRect(r), Color32::White());
+    }
+    return {layout.width / scale_, layout.height / scale_};
+}
+
+RgbaImage Renderer::ReadPixels() {
+    RgbaImage img(viewport_.w, viewport_.h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                             viewport_.w * 4) != 0)
+        return RgbaImage(kReferenceWidth, kReferenceHeight);
+    return img.Resized(kReferenceWidth, kReferenceHeight);
+}
+
+bool Renderer::SavePNG(const std::filesystem::path& file, std::string* error) {
+    return ReadPixels().SavePNG(file, error);
+}
+
+}  // namespace pr
