@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/Math.h"
+
+namespace pr {
+
+class Sprite;
+class Material;
+
+// Draws a sprite at its object's transform, in the world, sorted by sortingOrder and then by
+// scene order. A renderer that is not enabled draws nothing.
+class SpriteRenderer : public Behaviour {
+  public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::white();
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+    // Shared until first written through material(); then this renderer's own copy.
+    std::shared_ptr<Material> sharedMaterial;
+
+    Material* material();
+    // The world-space box the sprite covers (axis-aligned, rotation included).
+    Rect bounds() const;
+
+    template <class B>
+    static void Reflect(B& t) {
+        t.Field("color", &SpriteRenderer::color)
+            .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+            .Field("flipX", &SpriteRenderer::flipX)
+            .Field("flipY", &SpriteRenderer::flipY);
+    }
+
+  private:
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace pr

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "platform/ui/Graphic.h"
+
+namespace pr {
+
+class Sprite;
+class Material;
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// A UI picture: a sprite stretched over the rect, optionally filled only in part.
+class Image : public Graphic {
+  public:
+    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Material> material;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+
+    // Sizes the rect to the sprite's pixel size.
+    void SetNativeSize();
+
+    template <class B>
+    static void Reflect(B& t) {
+        t.Field("type", &Image::type)
+            .Field("fillMethod", &Image::fillMethod)
+            .Field("fillAmount", &Image::fillAmount)
+            .Field("preserveAspect", &Image::preserveAspect);
+    }
+};
+
+}  // namespace pr
