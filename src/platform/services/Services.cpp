@@ -1,0 +1,58 @@
+#include "platform/services/Services.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace pr {
+
+namespace {
+
+// The data directory exists before any service writes to it; "" stays "".
+std::string PrepareDataDir(const std::string& dir, const ServiceLog& log) {
+    if (dir.empty()) return dir;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error && log)
+        log("[services] cannot create data directory " + dir + ": " + error.message());
+    return dir;
+}
+
+std::string InDir(const std::string& dir, const char* file) {
+    return dir.empty() ? std::string() : (std::filesystem::path(dir) / file).string();
+}
+
+}  // namespace
+
+Services::Services(ServicesConfig config, SimConfig sim, ServicesOptions options)
+    : dataDir_(PrepareDataDir(options.dataDir, options.log)),
+      log_(options.log),
+      config_(std::move(config)),
+      sim_(std::move(sim)),
+      loop_(log_),
+      clock_(loop_, sim_),
+      random_(sim_.seed),
+      analytics_(loop_, JsonlWriter(InDir(dataDir_, "analytics.jsonl"), log_), log_),
+      remoteConfig_(loop_, sim_, clock_, log_),
+      ads_(loop_, sim_, config_, log_, options.autoCloseAds),
+      attribution_(loop_, JsonlWriter(InDir(dataDir_, "attribution.jsonl"), log_), log_),
+      device_(loop_, sim_, InDir(dataDir_, "device-id"), log_),
+      application_(sim_, config_, std::move(options.urlOpener), log_) {}
+
+void Services::Tick(double realNow, double gameTime) {
+    loop_.SetGameTime(gameTime);
+    loop_.Tick(realNow);
+}
+
+std::string Services::SetKnob(const std::string& name, const std::string& value) {
+    const std::uint32_t seedBefore = sim_.seed;
+    const std::string clockBefore = sim_.clock;
+    const std::string error = sim_.SetKnob(name, value);
+    if (!error.empty()) return error;
+    // Setting the seed or the clock again restarts them, even with the same value.
+    if (name == "seed" || sim_.seed != seedBefore) random_.Seed(sim_.seed);
+    if (name == "clock" || sim_.clock != clockBefore) clock_.Restart();
+    if (log_) log_("[services] sim " + name + " = " + value);
+    return "";
+}
+
+}  // namespace pr
