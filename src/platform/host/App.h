@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/AutomationHooks.h"
 #include "platform/host/CommandLine.h"
 #include "platform/object/World.h"
 
@@ -34,6 +35,7 @@ class App {
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const CommandLine& commandLine() const { return cmd_; }
     bool quitRequested() const { return world_->quitRequested(); }
+    AutomationHooks& hooks() { return hooks_; }
 
   private:
     CommandLine cmd_;
@@ -41,6 +43,7 @@ class App {
     std::unique_ptr<World> world_;
     std::filesystem::path dataDir_;
     bool quit_ = false;
+    AutomationHooks hooks_;
 };
 
 // The engine's own modules (rendering, audio, physics, services, tweens...), added to a new

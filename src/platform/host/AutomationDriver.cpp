@@ -1,0 +1,337 @@
+#include "platform/host/AutomationDriver.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "platform/host/App.h"
+#include "platform/host/Debug.h"
+#include "platform/host/ObjectPath.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace pr {
+
+using json = nlohmann::json;
+
+namespace {
+constexpr double kFrame = 1.0 / 50.0;
+
+double Num(const std::string& s) {
+    return std::stod(s);
+}
+
+json Vec(Vec3 v) {
+    return json::array({v.x, v.y, v.z});
+}
+
+std::string TypeName(const Component& c) {
+    const TypeInfo* t = TypeRegistry::Get().TypeOf(c);
+    return t ? t->name : "?";
+}
+
+// A component of `go` by registered type name (the type or a subclass of it).
+Component* FindComponent(GameObject* go, const std::string& type) {
+    const TypeInfo* info = TypeRegistry::Get().Find(type);
+    if (!info) return nullptr;
+    for (auto& c : go->components())
+        if (info->isInstance(*c)) return c.get();
+    return nullptr;
+}
+}  // namespace
+
+json DescribeObject(const GameObject& go) {
+    json comps = json::array();
+    for (auto& c : go.components()) comps.push_back(TypeName(*c));
+    return {{"name", go.name},
+            {"activeSelf", go.activeSelf()},
+            {"activeInHierarchy", go.activeInHierarchy()},
+            {"position", Vec(go.transform()->position())},
+            {"localScale", Vec(go.transform()->localScale)},
+            {"components", comps}};
+}
+
+json DescribeTree(const GameObject& go) {
+    json j{{"name", go.name}, {"active", go.activeSelf()}};
+    if (go.childCount() > 0) {
+        json kids = json::array();
+        for (auto& ch : go.children()) kids.push_back(DescribeTree(*ch));
+        j["children"] = kids;
+    }
+    return j;
+}
+
+AutomationDriver::AutomationDriver(class App& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+int AutomationDriver::Run(std::istream& script) {
+    ScriptParseResult parsed = ParseScript(script);
+    if (parsed.error) {
+        err_ << "script: " << *parsed.error << "\n";
+        return 2;
+    }
+    return Run(parsed.commands);
+}
+
+int AutomationDriver::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if (app_.quitRequested()) break;
+        if (auto err = Execute(c)) {
+            err_ << "script: line " << c.line << ": " << *err << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void AutomationDriver::Print(const json& j) {
+    out_ << j.dump() << "\n" << std::flush;
+}
+
+void AutomationDriver::Frames(long n) {
+    for (long i = 0; i < n && !app_.quitRequested(); ++i) app_.Frame(kFrame);
+}
+
+Vec2 AutomationDriver::ToInput(double x, double y, bool world) const {
+    if (world) {
+        Camera* cam = Camera::main();
+        if (cam) return cam->WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
+        Camera fallback;  // the default camera, centred at the origin
+        return {Camera::kReferenceWidth / 2 + static_cast<float>(x) * fallback.pixelsPerUnit(),
+                Camera::kReferenceHeight / 2 + static_cast<float>(y) * fallback.pixelsPerUnit()};
+    }
+    return {static_cast<float>(x), Camera::kReferenceHeight - static_cast<float>(y)};
+}
+
+std::optional<std::string> AutomationDriver::Execute(const ScriptCommand& c) {
+    const auto& w = c.words;
+    const std::string& cmd = w[0];
+    World& world = app_.world();
+    if (cmd == "frames") {
+        Frames(std::lround(Num(w[1])));
+    } else if (cmd == "wait") {
+        Frames(static_cast<long>(std::ceil(Num(w[1]) / kFrame - 1e-9)));
+    } else if (cmd == "wait-until") {
+        return WaitUntil(w);
+    } else if (cmd == "pointer" || cmd == "touch") {
+        return Pointer(w, cmd == "touch");
+    } else if (cmd == "drag") {
+        return Drag(w);
+    } else if (cmd == "click") {
+        return Click(w[1]);
+    } else if (cmd == "call") {
+        return Call(w);
+    } else if (cmd == "get") {
+        return Get(w);
+    } else if (cmd == "text") {
+        return Text(w[1]);
+    } else if (cmd == "scene") {
+        Print({{"scene", world.scenes().activeScene()->name()}});
+    } else if (cmd == "pref") {
+        auto v = world.prefs().Get(w[1]);
+        json value = nullptr;
+        if (v) std::visit([&](auto& x) { value = x; }, *v);
+        Print({{"key", w[1]}, {"value", value}});
+    } else if (cmd == "prefs") {
+        Print({{"prefs", world.prefs().ToJson()}});
+    } else if (cmd == "events") {
+        if (!app_.hooks().takeEvents) return "no analytics service in this build";
+        Print({{"events", app_.hooks().takeEvents()}});
+    } else if (cmd == "log") {
+        Print({{"log", Debug::TakeNew()}});
+    } else if (cmd == "screenshot") {
+        if (!app_.hooks().screenshot) return "screenshots are not available in this build";
+        std::string err = app_.hooks().screenshot(w[1]);
+        if (!err.empty()) return err;
+    } else if (cmd == "sim") {
+        if (!app_.hooks().setKnob) return "no simulated services in this build";
+        std::string err = app_.hooks().setKnob(w[1], w[2]);
+        if (!err.empty()) return err;
+    } else if (cmd == "app") {
+        return AppCommand(w[1]);
+    } else if (cmd == "tree") {
+        json roots = json::array();
+        if (w.size() == 2) {
+            GameObject* go = FindByPath(w[1]);
+            if (!go) return "nothing at " + w[1];
+            roots.push_back(DescribeTree(*go));
+        } else {
+            for (Scene* s : world.scenes().loaded())
+                for (auto& r : s->roots()) roots.push_back(DescribeTree(*r));
+        }
+        Print({{"tree", roots}});
+    } else if (cmd == "key") {
+        return Key(w[1]);
+    } else if (cmd == "type") {
+        return app_.hooks().typeText ? app_.hooks().typeText(w[1]) : "no text input in this build";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::Pointer(const std::vector<std::string>& w,
+                                                     bool touch) {
+    using K = InputEvent::Kind;
+    const std::string& action = w[1];
+    InputEvent e{};
+    if (action == "up") {
+        e.kind = touch ? K::TouchUp : K::PointerUp;
+        e.position = app_.world().input().pointerPosition();
+    } else {
+        bool world = w.size() == 5;
+        e.position = ToInput(Num(w[2]), Num(w[3]), world);
+        if (action == "down")
+            e.kind = touch ? K::TouchDown : K::PointerDown;
+        else
+            e.kind = touch ? K::TouchMove : K::PointerMove;
+    }
+    app_.world().input().Inject(e);
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::Drag(const std::vector<std::string>& w) {
+    bool world = w.size() == 7;
+    Vec2 a = ToInput(Num(w[1]), Num(w[2]), world);
+    Vec2 b = ToInput(Num(w[3]), Num(w[4]), world);
+    long frames = std::max(1L, std::lround(Num(w[5])));
+    InputState& in = app_.world().input();
+    in.Inject({InputEvent::Kind::PointerDown, a});
+    Frames(1);
+    for (long i = 1; i <= frames; ++i) {
+        in.Inject(
+            {InputEvent::Kind::PointerMove, Vec2::Lerp(a, b, static_cast<float>(i) / frames)});
+        Frames(1);
+    }
+    in.Inject({InputEvent::Kind::PointerUp, b});
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::Click(const std::string& path) {
+    GameObject* go = FindByPath(path);
+    if (!go) return "nothing at " + path;
+    Vec2 at;
+    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+        at = rt->WorldRect().center();
+    } else if (auto* sr = go->GetComponent<SpriteRenderer>()) {
+        Rect b = sr->bounds();
+        Vec2 c = b.center();
+        at = ToInput(c.x, c.y, true);
+    } else {
+        Vec3 p = go->transform()->position();
+        at = ToInput(p.x, p.y, true);
+    }
+    InputState& in = app_.world().input();
+    in.Inject({InputEvent::Kind::PointerMove, at});
+    in.Inject({InputEvent::Kind::PointerDown, at});
+    Frames(1);
+    in.Inject({InputEvent::Kind::PointerUp, at});
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::WaitUntil(const std::vector<std::string>& w) {
+    bool want = w[3] == "true";
+    double timeout = Num(w[4]);
+    for (double waited = 0;; waited += kFrame) {
+        GameObject* go = FindByPath(w[1]);
+        if (go && go->activeInHierarchy() == want) return std::nullopt;
+        if (!go && !want) return std::nullopt;
+        if (waited + 1e-9 >= timeout) {
+            return "timed out after " + w[4] + " s waiting for " + w[1] + " to be " +
+                   (want ? "active" : "inactive");
+        }
+        if (app_.quitRequested()) return "the game quit while waiting for " + w[1];
+        Frames(1);
+    }
+}
+
+std::optional<std::string> AutomationDriver::Call(const std::vector<std::string>& w) {
+    GameObject* go = FindByPath(w[1]);
+    if (!go) return "nothing at " + w[1];
+    auto dot = w[2].find('.');
+    std::string type = w[2].substr(0, dot), op = w[2].substr(dot + 1);
+    Component* c = FindComponent(go, type);
+    if (!c) return w[1] + " has no " + type;
+    OpArg arg;
+    if (w.size() == 4) {
+        const std::string& a = w[3];
+        char* end = nullptr;
+        long iv = std::strtol(a.c_str(), &end, 10);
+        if (!a.empty() && *end == '\0') {
+            arg = static_cast<int>(iv);
+        } else {
+            float fv = std::strtof(a.c_str(), &end);
+            if (!a.empty() && *end == '\0')
+                arg = fv;
+            else
+                arg = a;
+        }
+    }
+    // A text operation takes whatever was written as text.
+    const TypeInfo* info = TypeRegistry::Get().TypeOf(*c);
+    const OperationInfo* opInfo = info ? info->FindOperation(op) : nullptr;
+    if (opInfo && opInfo->arg == ArgKind::String && w.size() == 4) arg = w[3];
+    return CallOperation(*c, op, arg);
+}
+
+std::optional<std::string> AutomationDriver::Get(const std::vector<std::string>& w) {
+    GameObject* go = FindByPath(w[1]);
+    if (!go) return "nothing at " + w[1];
+    if (w.size() == 2) {
+        Print(DescribeObject(*go));
+        return std::nullopt;
+    }
+    auto dot = w[2].find('.');
+    std::string type = w[2].substr(0, dot), field = w[2].substr(dot + 1);
+    Component* c = type == "Transform" ? go->transform() : FindComponent(go, type);
+    if (!c) return w[1] + " has no " + type;
+    const TypeInfo* info = TypeRegistry::Get().TypeOf(*c);
+    const FieldInfo* f = info ? info->FindField(field) : nullptr;
+    if (!f) return type + " has no field " + field;
+    Print({{"path", w[1]}, {"field", w[2]}, {"value", f->write(*c)}});
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::Text(const std::string& path) {
+    GameObject* go = FindByPath(path);
+    if (!go) return "nothing at " + path;
+    auto* t = go->GetComponent<pr::Text>();
+    if (!t) t = go->GetComponentInChildren<pr::Text>(true);
+    if (!t) return path + " has no text label";
+    Print({{"path", path}, {"text", t->text}});
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::AppCommand(const std::string& what) {
+    if (what == "pause")
+        app_.Pause(true);
+    else if (what == "resume")
+        app_.Pause(false);
+    else
+        app_.world().RequestQuit();
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::Key(const std::string& name) {
+    static const std::pair<const char*, KeyCode> keys[] = {{"escape", KeyCode::Escape},
+                                                           {"back", KeyCode::Escape},
+                                                           {"space", KeyCode::Space},
+                                                           {"return", KeyCode::Return},
+                                                           {"backspace", KeyCode::Backspace}};
+    for (auto& [n, k] : keys)
+        if (name == n) {
+            InputEvent e{InputEvent::Kind::Key, {}};
+            e.key = k;
+            app_.world().input().Inject(e);
+            return std::nullopt;
+        }
+    return "unknown key " + name;
+}
+
+}  // namespace pr

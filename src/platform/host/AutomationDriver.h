@@ -1,0 +1,51 @@
+#pragma once
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/AutomationScript.h"
+#include "platform/object/Math.h"
+
+namespace pr {
+
+class App;
+class GameObject;
+
+// Runs an automation script against a headless game. Printing commands write one line of
+// JSON each to `out`. Exit codes: 0 when the script ran to its end, 1 when a command could not
+// be carried out (a path that finds nothing, a wait that timed out, a call refused), 2 for a
+// malformed script. Messages go to `err` with the line number.
+class AutomationDriver {
+  public:
+    AutomationDriver(App& app, std::ostream& out, std::ostream& err);
+    int Run(std::istream& script);
+    int Run(const std::vector<ScriptCommand>& commands);
+
+  private:
+    // An error text means the command failed (exit 1).
+    std::optional<std::string> Execute(const ScriptCommand& c);
+    std::optional<std::string> Pointer(const std::vector<std::string>& w, bool touch);
+    std::optional<std::string> Drag(const std::vector<std::string>& w);
+    std::optional<std::string> Click(const std::string& path);
+    std::optional<std::string> WaitUntil(const std::vector<std::string>& w);
+    std::optional<std::string> Call(const std::vector<std::string>& w);
+    std::optional<std::string> Get(const std::vector<std::string>& w);
+    std::optional<std::string> Text(const std::string& path);
+    std::optional<std::string> AppCommand(const std::string& what);
+    std::optional<std::string> Key(const std::string& name);
+    void Frames(long n);
+    void Print(const nlohmann::json& j);
+    // Script coordinates (reference pixels top-left y-down, or world units) to input space.
+    Vec2 ToInput(double x, double y, bool world) const;
+
+    App& app_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+nlohmann::json DescribeObject(const GameObject& go);
+nlohmann::json DescribeTree(const GameObject& go);
+
+}  // namespace pr
