@@ -66,6 +66,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--seed") {
             if (!(err = value(v)) && !ParseNumber(v, out.seed, 0u, 4294967295u))
                 return "--seed takes a whole number, not \"" + v + "\"";
+            out.seedGiven = true;
         } else if (a == "--size") {
             if (!(err = value(v))) {
                 auto x = v.find('x');

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string scene;      // start scene override
     std::optional<long> frames;
     unsigned seed = 1;
+    bool seedGiven = false;
     int width = 540, height = 960;
     bool help = false;
 

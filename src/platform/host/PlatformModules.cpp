@@ -1,10 +1,12 @@
 #include "platform/host/App.h"
+#include "platform/services/ServicesModule.h"
 #include "platform/ui/EventSystem.h"
 
 namespace pr {
 
 std::optional<std::string> InstallPlatformModules(App& app) {
     World& world = app.world();
+    if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<EventSystem>());
     return std::nullopt;
 }
