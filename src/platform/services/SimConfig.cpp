@@ -34,14 +34,19 @@ Knob BoolKnob(std::string name, Get get) {
 }
 
 template <class Get>
-Knob SecondsKnob(std::string name, Get get) {
-    return {std::move(name), [get](SimConfig& c, const json& v) -> std::string {
+Knob NonNegativeKnob(std::string name, Get get, const char* what) {
+    return {std::move(name), [get, what](SimConfig& c, const json& v) -> std::string {
                 if (!v.is_number() || v.get<double>() < 0.0) {
-                    return "expected a number of seconds, 0 or more";
+                    return std::string("expected ") + what + ", 0 or more";
                 }
                 get(c) = v.get<double>();
                 return "";
             }};
+}
+
+template <class Get>
+Knob SecondsKnob(std::string name, Get get) {
+    return NonNegativeKnob(std::move(name), get, "a number of seconds");
 }
 
 template <class Get>
@@ -102,8 +107,7 @@ void AddUnitKnobs(std::vector<Knob>& knobs, const std::string& prefix, UnitOf un
     };
     knobs.push_back(BoolKnob(prefix + "fill", field(&Unit::fill)));
     knobs.push_back(SecondsKnob(prefix + "loadDelay", field(&Unit::loadDelay)));
-    knobs.push_back(
-        SecondsKnob(prefix + "revenue", field(&Unit::revenue)));  // a non-negative amount
+    knobs.push_back(NonNegativeKnob(prefix + "revenue", field(&Unit::revenue), "an amount"));
     knobs.push_back(TextKnob(prefix + "network", field(&Unit::network), nullptr));
     if (!fullscreen) return;
     knobs.push_back(
@@ -117,46 +121,51 @@ void AddUnitKnobs(std::vector<Knob>& knobs, const std::string& prefix, UnitOf un
         {{"reward", Unit::Outcome::Reward}, {"close", Unit::Outcome::Close}}));
 }
 
-std::vector<Knob> MakeKnobs() {
-    using Fetch = SimConfig::RemoteConfig::Fetch;
-    std::vector<Knob> k;
+std::string SetSeed(SimConfig& c, const json& v) {
+    if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
+        v.get<std::int64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+        return "expected an integer from 0 to 4294967295";
+    }
+    c.seed = static_cast<std::uint32_t>(v.get<std::int64_t>());
+    return "";
+}
+
+std::string SetReason(SimConfig& c, const json& v) {
+    const auto status =
+        v.is_string() ? DependencyStatusFromName(v.get<std::string>()) : std::nullopt;
+    if (!status || *status == DependencyStatus::Available) {
+        return "expected an unavailability reason such as UnavailableMissing, "
+               "UnavailableUpdateRequired or UnavailableOther";
+    }
+    c.analytics.reason = *status;
+    return "";
+}
+
+void AddDeviceKnobs(std::vector<Knob>& k) {
+    using Text = std::string& (*)(SimConfig&);
     k.push_back(BoolKnob("network", [](SimConfig& c) -> bool& { return c.network; }));
-    k.push_back(TextKnob(
-        "clock", [](SimConfig& c) -> std::string& { return c.clock; }, CheckClock));
-    k.push_back(TextKnob(
-        "culture", [](SimConfig& c) -> std::string& { return c.culture; }, CheckCulture));
-    k.push_back(TextKnob(
-        "deviceId", [](SimConfig& c) -> std::string& { return c.deviceId; }, nullptr));
-    k.push_back(TextKnob(
-        "applicationId", [](SimConfig& c) -> std::string& { return c.applicationId; }, nullptr));
-    k.push_back({"seed", [](SimConfig& c, const json& v) -> std::string {
-                     if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
-                         v.get<std::int64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-                         return "expected an integer from 0 to 4294967295";
-                     }
-                     c.seed = static_cast<std::uint32_t>(v.get<std::int64_t>());
-                     return "";
-                 }});
+    k.push_back(
+        TextKnob("clock", Text([](SimConfig& c) -> std::string& { return c.clock; }), CheckClock));
+    k.push_back(TextKnob("culture", Text([](SimConfig& c) -> std::string& { return c.culture; }),
+                         CheckCulture));
+    k.push_back(TextKnob("deviceId", Text([](SimConfig& c) -> std::string& { return c.deviceId; }),
+                         nullptr));
+    k.push_back(TextKnob("applicationId",
+                         Text([](SimConfig& c) -> std::string& { return c.applicationId; }),
+                         nullptr));
+    k.push_back({"seed", SetSeed});
     k.push_back(BoolKnob("hasVibrator", [](SimConfig& c) -> bool& { return c.hasVibrator; }));
     k.push_back(
         SecondsKnob("toastDuration", [](SimConfig& c) -> double& { return c.toastDuration; }));
+}
 
+void AddBackendKnobs(std::vector<Knob>& k) {
+    using Fetch = SimConfig::RemoteConfig::Fetch;
     k.push_back(BoolKnob("analytics.available",
                          [](SimConfig& c) -> bool& { return c.analytics.available; }));
-    k.push_back({"analytics.reason", [](SimConfig& c, const json& v) -> std::string {
-                     const auto status = v.is_string()
-                                             ? DependencyStatusFromName(v.get<std::string>())
-                                             : std::nullopt;
-                     if (!status || *status == DependencyStatus::Available) {
-                         return "expected an unavailability reason such as UnavailableMissing, "
-                                "UnavailableUpdateRequired or UnavailableOther";
-                     }
-                     c.analytics.reason = *status;
-                     return "";
-                 }});
+    k.push_back({"analytics.reason", SetReason});
     k.push_back(
         SecondsKnob("analytics.delay", [](SimConfig& c) -> double& { return c.analytics.delay; }));
-
     k.push_back(ChoiceKnob<Fetch>("remoteConfig.fetch",
                                   [](SimConfig& c) -> Fetch& { return c.remoteConfig.fetch; },
                                   {{"success", Fetch::Success},
@@ -171,7 +180,9 @@ std::vector<Knob> MakeKnobs() {
         return c.remoteConfig.throttleSeconds;
     }));
     k.push_back({"remoteConfig.values", SetValues});
+}
 
+void AddAdKnobs(std::vector<Knob>& k) {
     k.push_back(
         SecondsKnob("ads.initDelay", [](SimConfig& c) -> double& { return c.ads.initDelay; }));
     AddUnitKnobs(
@@ -184,7 +195,14 @@ std::vector<Knob> MakeKnobs() {
         k, "ads.rewarded.", [](SimConfig& c) -> Unit& { return c.ads.rewarded; }, true, true);
     AddUnitKnobs(
         k, "ads.banner.", [](SimConfig& c) -> Unit& { return c.ads.banner; }, false, false);
-    return k;
+}
+
+std::vector<Knob> MakeKnobs() {
+    std::vector<Knob> knobs;
+    AddDeviceKnobs(knobs);
+    AddBackendKnobs(knobs);
+    AddAdKnobs(knobs);
+    return knobs;
 }
 
 const std::vector<Knob>& Knobs() {
