@@ -37,7 +37,7 @@ std::optional<std::string> App::Init() {
     if (auto err = InstallPlatformModules(*this)) return err;
     if (game_.install) game_.install(*world_, cmd_);
     std::string scene = cmd_.scene.empty() ? game_.startScene : cmd_.scene;
-    world_->LoadSceneNow(scene);
+    if (!scene.empty()) world_->LoadSceneNow(scene);
     return std::nullopt;
 }
 
