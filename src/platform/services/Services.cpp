@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/services/MaskSecret.h"
+
 namespace pr {
 
 namespace {
@@ -17,6 +19,15 @@ std::string PrepareDataDir(const std::string& dir, const ServiceLog& log) {
     return dir;
 }
 
+// Every service line passes through here, so that no account value reaches the log whole
+// (the ad revenue event, for one, carries an ad unit id).
+ServiceLog MaskingLog(ServiceLog log, const ServicesConfig& config) {
+    if (!log) return log;
+    return [log = std::move(log), values = config.AccountValues()](const std::string& line) {
+        log(MaskSecretsIn(line, values));
+    };
+}
+
 std::string InDir(const std::string& dir, const char* file) {
     return dir.empty() ? std::string() : (std::filesystem::path(dir) / file).string();
 }
@@ -25,7 +36,7 @@ std::string InDir(const std::string& dir, const char* file) {
 
 Services::Services(ServicesConfig config, SimConfig sim, ServicesOptions options)
     : dataDir_(PrepareDataDir(options.dataDir, options.log)),
-      log_(options.log),
+      log_(MaskingLog(options.log, config)),
       config_(std::move(config)),
       sim_(std::move(sim)),
       loop_(log_),

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pr {
 
@@ -15,6 +16,12 @@ struct ServicesConfig {
     std::string rewardedAdUnitId;           // 16 lowercase hex
     std::string bannerAdUnitId;             // 16 lowercase hex
     std::string attributionToken;           // 6 lowercase letters or digits
+
+    // The values that log lines must never show whole (all but the application id).
+    std::vector<std::string> AccountValues() const {
+        return {sdkKey,           interstitialAdUnitId, interstitialStartAdUnitId,
+                rewardedAdUnitId, bannerAdUnitId,       attributionToken};
+    }
 
     // On failure: nothing, and `error` holds one line naming the field and what is wrong
     // (without the offending value, which may be a secret).

@@ -105,5 +105,12 @@ TEST(MaskSecret, KeepsOnlyTheLastFourCharacters) {
     }
 }
 
+TEST(MaskSecret, MasksEveryOccurrenceOfEachValueInALine) {
+    const std::vector<std::string> values = {"0123456789abcdef", "abc123", ""};
+    EXPECT_EQ(MaskSecretsIn("unit 0123456789abcdef then 0123456789abcdef, token abc123.", values),
+              "unit ************cdef then ************cdef, token **c123.");
+    EXPECT_EQ(MaskSecretsIn("nothing secret", values), "nothing secret");
+}
+
 }  // namespace
 }  // namespace pr

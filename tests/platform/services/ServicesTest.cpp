@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ServiceTestSupport.h"
+#include "platform/services/MaskSecret.h"
 
 namespace pr {
 namespace {
@@ -74,6 +75,20 @@ TEST_F(ServicesTest, AThrowingGameCallbackDoesNotEscapeTick) {
         [](DependencyStatus) { throw std::runtime_error("game bug"); });
     EXPECT_NO_THROW(services.Tick(1.0, 1.0));
     EXPECT_FALSE(log.empty());
+}
+
+TEST_F(ServicesTest, ServiceLogLinesMaskAccountValuesThatTheGameSends) {
+    const ServicesConfig& config = services.Config();
+    services.Analytics().LogEvent(
+        "ad_impression", {AnalyticsParameter::Text("ad_unit_name", config.rewardedAdUnitId)});
+    services.Attribution().TrackEvent(config.attributionToken);
+    ASSERT_GE(log.size(), 2u);
+    for (const std::string& line : log) {
+        for (const std::string& value : config.AccountValues()) {
+            EXPECT_EQ(line.find(value), std::string::npos) << line;
+        }
+    }
+    EXPECT_NE(log[0].find(MaskSecret(config.rewardedAdUnitId)), std::string::npos) << log[0];
 }
 
 TEST(ServicesMemoryOnly, WithoutADataDirectoryRecordsStayInMemory) {
