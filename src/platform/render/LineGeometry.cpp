@@ -16,14 +16,17 @@ SDL_FPoint Normal(SDL_FPoint a, SDL_FPoint b, float halfWidth) {
     return {-dy / len * halfWidth, dx / len * halfWidth};
 }
 
-// A fan around `c` of radius r from angle a0 sweeping by `sweep` radians.
-void Fan(SDL_FPoint c, float r, float a0, float sweep, SDL_Color col, Mesh& m) {
+// A fan around vertex `centre` from vertex `first` sweeping by `sweep` radians to vertex
+// `last`. The ends are existing vertices so that the fan meets its segments edge to edge.
+void Fan(Mesh& m, int centre, int first, int last, float r, float a0, float sweep) {
     const int steps = std::max(1, int(std::ceil(std::fabs(sweep) / kFanStep)));
-    const int centre = m.Add(c, col);
-    int prev = m.Add({c.x + r * std::cos(a0), c.y + r * std::sin(a0)}, col);
+    const SDL_FPoint c = m.vertices[centre].position;
+    const SDL_Color col = m.vertices[centre].color;
+    int prev = first;
     for (int i = 1; i <= steps; ++i) {
         const float a = a0 + sweep * float(i) / float(steps);
-        const int cur = m.Add({c.x + r * std::cos(a), c.y + r * std::sin(a)}, col);
+        const int cur =
+            i == steps ? last : m.Add({c.x + r * std::cos(a), c.y + r * std::sin(a)}, col);
         m.Triangle(centre, prev, cur);
         prev = cur;
     }
@@ -46,38 +49,57 @@ void BuildLineMesh(std::span<const SDL_FPoint> points, float width, Color32 colo
             continue;
         pts.push_back(p);
     }
+    if (pts.empty()) return;
     const float r = width / 2;
     const SDL_Color col{color.r, color.g, color.b, color.a};
     if (pts.size() == 1) {
-        if (roundCaps) Fan(pts[0], r, 0, 2 * kPi, col, out);
+        if (!roundCaps) return;
+        const SDL_FPoint p = pts[0];
+        const int c = out.Add(p, col), e = out.Add({p.x + r, p.y}, col);
+        Fan(out, c, e, e, r, 0, 2 * kPi);
         return;
     }
+    // Each segment is split along its centre line (left, centre, right at both ends) so that
+    // the fans at joins and caps share whole edges with it: T-junctions leave pixel cracks.
+    struct End {
+        int left, centre, right;
+    };
+    End prevEnd{};
+    SDL_FPoint prevN{};
+    End firstEnd{};
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         const SDL_FPoint a = pts[i], b = pts[i + 1], n = Normal(a, b, r);
-        const int v0 = out.Add({a.x + n.x, a.y + n.y}, col);
-        const int v1 = out.Add({a.x - n.x, a.y - n.y}, col);
-        const int v2 = out.Add({b.x + n.x, b.y + n.y}, col);
-        const int v3 = out.Add({b.x - n.x, b.y - n.y}, col);
-        out.Triangle(v0, v1, v2);
-        out.Triangle(v1, v3, v2);
-        if (i + 2 < pts.size()) {
+        const End ea{out.Add({a.x + n.x, a.y + n.y}, col), out.Add(a, col),
+                     out.Add({a.x - n.x, a.y - n.y}, col)};
+        const End eb{out.Add({b.x + n.x, b.y + n.y}, col), out.Add(b, col),
+                     out.Add({b.x - n.x, b.y - n.y}, col)};
+        out.Triangle(ea.left, ea.centre, eb.left);
+        out.Triangle(ea.centre, eb.centre, eb.left);
+        out.Triangle(ea.centre, ea.right, eb.centre);
+        out.Triangle(ea.right, eb.right, eb.centre);
+        if (i == 0) {
+            firstEnd = ea;
+        } else {
             // The gap opens on the outer side of the turn: the side against the turn direction.
-            const SDL_FPoint c = pts[i + 2], n2 = Normal(b, c, r);
-            const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-            const float s = cross > 0 ? -1.0f : 1.0f;
-            const float a0 = Angle({s * n.x, s * n.y});
-            float sweep = Angle({s * n2.x, s * n2.y}) - a0;
+            const SDL_FPoint p = pts[i - 1];
+            const float cross = (a.x - p.x) * (b.y - a.y) - (a.y - p.y) * (b.x - a.x);
+            const bool outerIsRight = cross > 0;
+            const SDL_FPoint from = outerIsRight ? SDL_FPoint{-prevN.x, -prevN.y} : prevN;
+            const SDL_FPoint to = outerIsRight ? SDL_FPoint{-n.x, -n.y} : n;
+            float sweep = Angle(to) - Angle(from);
             while (sweep > kPi) sweep -= 2 * kPi;
             while (sweep < -kPi) sweep += 2 * kPi;
-            if (std::fabs(sweep) > 1e-3f) Fan(b, r, a0, sweep, col, out);
+            if (std::fabs(sweep) > 1e-3f)
+                Fan(out, ea.centre, outerIsRight ? prevEnd.right : prevEnd.left,
+                    outerIsRight ? ea.right : ea.left, r, Angle(from), sweep);
         }
+        prevEnd = eb;
+        prevN = n;
     }
     if (roundCaps) {
         const SDL_FPoint n0 = Normal(pts[0], pts[1], r);
-        Fan(pts[0], r, Angle(n0), kPi, col, out);
-        const std::size_t k = pts.size() - 1;
-        const SDL_FPoint nk = Normal(pts[k - 1], pts[k], r);
-        Fan(pts[k], r, Angle({-nk.x, -nk.y}), kPi, col, out);
+        Fan(out, firstEnd.centre, firstEnd.left, firstEnd.right, r, Angle(n0), kPi);
+        Fan(out, prevEnd.centre, prevEnd.right, prevEnd.left, r, Angle({-prevN.x, -prevN.y}), kPi);
     }
 }
 

@@ -109,7 +109,8 @@ void Renderer::BeginFrame(Color32 clear) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_FRect all{0, 0, float(kReferenceWidth), float(kReferenceHeight)};
+    // One pixel beyond the canvas each way: scaled edges round down, and the viewport clips.
+    SDL_FRect all{-1, -1, kReferenceWidth + 2.0f, kReferenceHeight + 2.0f};
     SDL_RenderFillRectF(renderer_, &all);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
