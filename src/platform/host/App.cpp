@@ -23,6 +23,7 @@ App::~App() {
     Quit();
     world_.reset();
     Debug::SetFile({});
+    Debug::SetFilter({});
 }
 
 std::optional<std::string> App::Init() {

@@ -12,6 +12,7 @@ struct LogState {
     size_t taken = 0;
     std::ofstream file;
     bool echo = false;
+    std::function<std::string(const std::string&)> filter;
 };
 LogState& S() {
     static LogState state;
@@ -22,6 +23,7 @@ constexpr size_t kMaxLines = 20000;
 
 void Write(std::string line) {
     auto& s = S();
+    if (s.filter) line = s.filter(line);
     if (s.echo) std::cerr << line << '\n';
     if (s.file.is_open()) s.file << line << '\n' << std::flush;
     if (s.lines.size() >= kMaxLines) {
@@ -47,6 +49,10 @@ void SetFile(const std::filesystem::path& file) {
     auto& s = S();
     if (s.file.is_open()) s.file.close();
     if (!file.empty()) s.file.open(file, std::ios::app);
+}
+
+void SetFilter(std::function<std::string(const std::string&)> filter) {
+    S().filter = std::move(filter);
 }
 
 void SetEcho(bool toStderr) {

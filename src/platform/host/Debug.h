@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ void LogError(std::string_view line);
 
 void SetFile(const std::filesystem::path& file);  // empty: no file
 void SetEcho(bool toStderr);
+// Rewrites every line before it is kept anywhere (masking account values); empty: none.
+void SetFilter(std::function<std::string(const std::string&)> filter);
 const std::vector<std::string>& Lines();
 // The lines logged since the previous call (automation's `log`).
 std::vector<std::string> TakeNew();

@@ -5,6 +5,7 @@
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
 #include "platform/object/World.h"
+#include "platform/services/MaskSecret.h"
 
 namespace pr {
 
@@ -51,6 +52,10 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     options.autoCloseAds = cmd.headless;
     if (!cmd.headless) options.urlOpener = &SimApplication::OpenUrlWithSdl;
     if (cmd.seedGiven) sim.seed = cmd.seed;
+    // Account values never reach the log whole, whoever writes the line.
+    Debug::SetFilter([secrets = config->AccountValues()](const std::string& line) {
+        return MaskSecretsIn(line, secrets);
+    });
     auto services = std::make_unique<Services>(*config, sim, options);
     auto* module = app.world().AddModule(std::make_unique<ServicesModule>(std::move(services)));
     AutomationHooks& hooks = app.hooks();
