@@ -24,8 +24,6 @@ class AnimationPopup : public Singleton<AnimationPopup> {
     // Loops for ever: a scale shake of the target, then 3 s of waiting.
     Routine ShowTest(Ref<GameObject> target, TypePopup typeShow, float time);
 
-    void Update() override;
-
     float timeExtra() const { return timeExtra_; }
     void SetTimeExtra(float seconds) { timeExtra_ = seconds; }
 
@@ -33,6 +31,9 @@ class AnimationPopup : public Singleton<AnimationPopup> {
     static void Reflect(B& t);
 
   private:
+    // The animator's timeExtra as a short phase starts; the initial value once it has gone.
+    static float TimeExtraOf(const Ref<AnimationPopup>& animator);
+
     // Length of the settle after a show and of the back-step before a hide.
     float timeExtra_ = 0.1f;
 };
