@@ -1,0 +1,73 @@
+// The bottom banner: created 2 s after the SDK starts, re-created with back-off after each load
+// failure, and shown whatever the remote banner switch says.
+#include <utility>
+
+#include "monetisation/AdRetryDelay.h"
+#include "monetisation/AdsManager.h"
+#include "platform/host/Debug.h"
+#include "platform/render/Camera.h"
+
+namespace pr {
+
+void AdsManager::InitializeBannerAds() {
+    IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    Ref<AdsManager> self(this);
+    BannerCallbacks c;
+    c.onLoaded = [self](const std::string& id, const AdInfo& info) {
+        if (self) self->OnBannerAdLoadedEvent(id, info);
+    };
+    c.onLoadFailed = [self](const std::string& id, const AdErrorInfo& error) {
+        if (self) self->OnBannerAdLoadFailedEvent(id, error);
+    };
+    c.onRevenuePaid = [self](const std::string& id, const AdInfo& info) {
+        if (self) self->OnAdRevenuePaidEvent(id, info);
+    };
+    subscriptions_.push_back(sdk->SubscribeBannerCallbacks(std::move(c)));
+    Invoke("DelayInitBanner", 2.0f);
+}
+
+void AdsManager::DelayInitBanner() {
+    IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    const std::string unit = BannerAdUnitId();
+    sdk->CreateBanner(unit, BannerPosition::BottomCenter);
+    sdk->SetBannerExtraParameter(unit, "adaptive_banner", "false");
+    sdk->SetBannerBackgroundColor(unit, AdColor{0.0f, 0.0f, 0.0f, 1.0f});
+    // The game lays itself out on the reference screen, so that is the screen's width.
+    sdk->SetBannerWidth(unit, Camera::kReferenceWidth);
+    ShowBanner();
+}
+
+void AdsManager::ShowBanner() {
+    if (IAdMediation* sdk = Sdk()) sdk->ShowBanner(BannerAdUnitId());
+}
+
+void AdsManager::HideBanner() {
+    if (IAdMediation* sdk = Sdk()) sdk->HideBanner(BannerAdUnitId());
+}
+
+void AdsManager::ToggleBannerVisibility() {
+    if (isBannerShowing)
+        HideBanner();
+    else
+        ShowBanner();
+    isBannerShowing = !isBannerShowing;
+}
+
+void AdsManager::OnBannerAdLoadedEvent(const std::string& adUnitId, const AdInfo&) {
+    bannerRetryAttempt = 0;
+    Debug::Log("Banner Loaded:" + adUnitId);
+    LogEventBeacon("BannerAdLoadedEvent");
+}
+
+void AdsManager::OnBannerAdLoadFailedEvent(const std::string& adUnitId,
+                                           const AdErrorInfo& errorInfo) {
+    ++bannerRetryAttempt;
+    Debug::Log("Banner failed to load with error code: " + errorInfo.ToString());
+    Debug::Log("Load Banner Fail:" + adUnitId);
+    Invoke("DelayInitBanner", AdRetryDelay(bannerRetryAttempt));
+    LogEventBeacon("BannerAdLoadFailedEvent");
+}
+
+}  // namespace pr
