@@ -1,4 +1,6 @@
+#include "platform/assets/Assets.h"
 #include "platform/host/App.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/ui/EventSystem.h"
 
@@ -6,6 +8,8 @@ namespace pr {
 
 std::optional<std::string> InstallPlatformModules(App& app) {
     World& world = app.world();
+    if (auto err = Assets::ConfigureRoots(app.commandLine().assetsDir)) return err;
+    world.scenes().SetBuilder(SceneLoader::Builder());
     if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<EventSystem>());
     return std::nullopt;

@@ -39,4 +39,22 @@ std::string PathOf(const GameObject* obj) {
     return path;
 }
 
+namespace {
+RefWriter& CurrentRefWriter() {
+    static RefWriter writer;
+    return writer;
+}
+}  // namespace
+
+RefWriter SetRefWriter(RefWriter writer) {
+    RefWriter previous = std::move(CurrentRefWriter());
+    CurrentRefWriter() = std::move(writer);
+    return previous;
+}
+
+json WriteRef(const GameObject* target) {
+    if (const RefWriter& w = CurrentRefWriter()) return w(target);
+    return json{{"ref", PathOf(target)}};
+}
+
 }  // namespace pr

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing component fields as JSON, by C++ type. Other engine parts add
 // specialisations for their own types (sprites, clips, materials) next to those types.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -119,6 +120,12 @@ struct FieldCodec<std::vector<V>> {
 
 std::string PathOf(const GameObject* obj);
 
+// How a reference is written: {"ref": path} by default. Cloning installs its own writer so a
+// copy keeps each reference's identity; returns the writer it replaces.
+using RefWriter = std::function<json(const GameObject* target)>;
+RefWriter SetRefWriter(RefWriter writer);
+json WriteRef(const GameObject* target);
+
 // {"ref": "Path/Inside/File"} or null. A reference to a component names the object that
 // carries it; the first component of the field's type on that object is taken.
 template <class T>
@@ -149,9 +156,9 @@ struct FieldCodec<Ref<T>> {
     static json Write(const Ref<T>& v) {
         if (!v) return nullptr;
         if constexpr (std::is_same_v<T, GameObject>) {
-            return json{{"ref", PathOf(v.get())}};
+            return WriteRef(v.get());
         } else {
-            return json{{"ref", PathOf(v->gameObject())}};
+            return WriteRef(v->gameObject());
         }
     }
 };

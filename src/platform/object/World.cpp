@@ -184,6 +184,15 @@ void World::Destroy(Object* obj) {
     destroyQueue_.emplace_back(obj);
 }
 
+void World::DestroyImmediate(Object* obj) {
+    if (!obj) return;
+    if (dynamic_cast<Transform*>(obj)) {
+        Debug::LogWarning("A transform cannot be destroyed on its own; destroy its object.");
+        return;
+    }
+    DestroyNow(obj);
+}
+
 void World::FlushDestroyed() {
     for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
         std::vector<Ref<Object>> batch;

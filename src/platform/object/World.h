@@ -59,6 +59,9 @@ class World {
 
     // Destruction takes effect at the end of the frame (children and components with it).
     void Destroy(Object* obj);
+    // Destroys now rather than at the end of the frame. Only objects that had their Awake get
+    // OnDisable/OnDestroy, so a dormant tree that failed to load goes without lifecycle calls.
+    void DestroyImmediate(Object* obj);
     // Runs Awake/OnEnable for a dormant tree (a template that is now complete).
     void Wake(GameObject* root);
     void DontDestroyOnLoad(GameObject* obj);

@@ -1,0 +1,20 @@
+#include "platform/scene/RectLayout.h"
+
+namespace pr {
+
+namespace {
+RectReader& Current() {
+    static RectReader reader;
+    return reader;
+}
+}  // namespace
+
+void RectLayout::SetReader(RectReader reader) {
+    Current() = std::move(reader);
+}
+
+const RectReader& RectLayout::Reader() {
+    return Current();
+}
+
+}  // namespace pr
