@@ -72,6 +72,10 @@ struct SplitCase {
     size_t pieces;  // 0: no cut
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SplitBySegmentTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitBySegmentTest, PiecesCoverTheShape) {
@@ -141,6 +145,10 @@ Polygon Star(int points) {
         p.push_back({r * std::cos(a), r * std::sin(a)});
     }
     return p;
+}
+
+void PrintTo(const DecomposeCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class DecomposeTest : public testing::TestWithParam<DecomposeCase> {};
