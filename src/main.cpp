@@ -7,6 +7,7 @@
 #include "platform/host/App.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/WindowHost.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +27,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cmd.headless) return pr::RunHeadless(app);
-    std::cerr << "pocket-riddles: the window host is not built yet; use --headless\n";
-    return 2;
+    return pr::RunWindow(app);
 }

@@ -1,5 +1,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/host/App.h"
+#include "platform/render/RenderModule.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/ui/EventSystem.h"
@@ -12,6 +13,10 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.scenes().SetBuilder(SceneLoader::Builder());
     if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<EventSystem>());
+    auto* render = world.AddModule(std::make_unique<RenderModule>(world));
+    app.hooks().screenshot = [render](const std::string& file) {
+        return render->Capture(file).value_or("");
+    };
     return std::nullopt;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// What the simulated outside SDKs show on screen, drawn over the game: a full-screen
+// "TEST AD" with its countdown and a close button, a "TEST BANNER" strip, and the current
+// toast as a dark pill near the bottom. Positions are UI pixels (reference screen, origin
+// bottom-left), so hosts can hit-test them against the pointer.
+#include <string>
+
+#include "platform/object/Math.h"
+
+namespace pr {
+
+class Renderer;
+class Services;
+struct BannerState;
+struct ShownAd;
+
+class ServiceOverlay {
+  public:
+    static constexpr float kBannerHeight = 150;
+
+    // Everything the services show now.
+    static void Draw(Renderer& r, Services& services);
+
+    static void DrawTestAd(Renderer& r, const ShownAd& ad);
+    static void DrawBanner(Renderer& r, const BannerState& banner);
+    static void DrawToast(Renderer& r, const std::string& text);
+
+    static Rect CloseButton();
+    static Rect BannerRect(const BannerState& banner);
+};
+
+}  // namespace pr

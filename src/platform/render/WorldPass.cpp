@@ -1,0 +1,110 @@
+#include "platform/render/WorldPass.h"
+
+#include <algorithm>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/render/LineGeometry.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+
+namespace pr {
+
+namespace {
+
+int SpriteOrder(const SpriteRenderer& s) {
+    return s.sortingOrder;
+}
+
+void DrawSpriteRenderer(SpriteRenderer& s, Renderer& r, const WorldView& view) {
+    if (!s.sprite || !*s.sprite || s.color.a <= 0) return;
+    // The transform is affine: map the origin and the unit axes once, then every corner.
+    const Transform* t = s.transform();
+    const Vec2 o = t->TransformPoint({0, 0});
+    const Vec2 ax = t->TransformPoint({1, 0}) - o, ay = t->TransformPoint({0, 1}) - o;
+    Quad q;
+    const auto local = s.sprite->LocalCorners();
+    for (int i = 0; i < 4; ++i) {
+        const float x = s.flipX ? -local[i].x : local[i].x;
+        const float y = s.flipY ? -local[i].y : local[i].y;
+        q.corners[i] = view.ToCanvas(o + ax * x + ay * y);
+    }
+    r.DrawSprite(*s.sprite, q, WorldView::ToColor32(s.color), s.sharedMaterial.get());
+}
+
+int LineOrder(const LineRenderer& l) {
+    return l.sortingOrder;
+}
+
+// Width and colour go from start to end along the line's length; a uniform line is one
+// polyline, a graded one a segment at a time (joined by the round fans of each segment).
+void DrawLineRenderer(LineRenderer& l, Renderer& r, const WorldView& view) {
+    const std::vector<Vec2> world = l.WorldPoints();
+    if (world.empty()) return;
+    std::vector<SDL_FPoint> pts;
+    pts.reserve(world.size());
+    for (Vec2 p : world) pts.push_back(view.ToCanvas(p));
+    const float w0 = l.startWidth * view.pixelsPerUnit, w1 = l.endWidth * view.pixelsPerUnit;
+    if (w0 == w1 && l.startColor == l.endColor) {
+        if (w0 > 0 && l.startColor.a > 0) r.DrawLine(pts, w0, WorldView::ToColor32(l.startColor));
+        return;
+    }
+    float total = 0;
+    for (size_t i = 1; i < world.size(); ++i) total += Vec2::Distance(world[i - 1], world[i]);
+    Mesh mesh;
+    float along = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const float len = Vec2::Distance(world[i - 1], world[i]);
+        const float f = total > 0 ? (along + len / 2) / total : 0.0f;
+        along += len;
+        const float w = Mathf::Lerp(w0, w1, f);
+        const Color c = Color::Lerp(l.startColor, l.endColor, f);
+        if (w > 0 && c.a > 0)
+            BuildLineMesh(std::span(pts).subspan(i - 1, 2), w, WorldView::ToColor32(c), true, mesh);
+    }
+    r.DrawMesh(nullptr, mesh);
+}
+
+const bool builtIn = WorldPass::Register<SpriteRenderer>(&SpriteOrder, &DrawSpriteRenderer) &&
+                     WorldPass::Register<LineRenderer>(&LineOrder, &DrawLineRenderer);
+
+}  // namespace
+
+std::vector<WorldPass::Kind>& WorldPass::Kinds() {
+    static std::vector<Kind> kinds;
+    return kinds;
+}
+
+const std::vector<WorldPass::Item>& WorldPass::Collect(World& world) {
+    items_.clear();
+    for (Scene* scene : world.scenes().loaded())
+        for (const auto& root : scene->roots()) Walk(root.get());
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.sortingOrder < b.sortingOrder; });
+    return items_;
+}
+
+void WorldPass::Walk(GameObject* go) {
+    if (!go->activeInHierarchy() || !go->live() || go->pendingDestroy()) return;
+    if (go->GetComponent<Canvas>()) return;
+    const auto& kinds = Kinds();
+    for (const auto& c : go->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->enabled() || b->pendingDestroy()) continue;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            if (kinds[k].matches(*b)) {
+                items_.push_back({kinds[k].sortingOrder(*b), b, k});
+                break;
+            }
+    }
+    for (const auto& child : go->children()) Walk(child.get());
+}
+
+void WorldPass::Draw(Renderer& renderer, const WorldView& view) {
+    const auto& kinds = Kinds();
+    for (const Item& item : items_) kinds[item.kind].draw(*item.component, renderer, view);
+}
+
+}  // namespace pr
