@@ -7,6 +7,7 @@
 #include "core/TrackerController.h"
 #include "core/USER_PROPERTIES.h"
 #include "effects/ToastMessage.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/host/Debug.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/TypeRegistry.h"
@@ -20,6 +21,13 @@ template <class B>
 void GameManager::Reflect(B& t) {
     t.Field("buildTest", &GameManager::buildTest)
         .Field("maxLevel", &GameManager::maxLevel)
+        .Field("audioBG", &GameManager::audioBG)
+        .Field("audioButton", &GameManager::audioButton)
+        .Field("audioWin", &GameManager::audioWin)
+        .Field("audioOutLevel", &GameManager::audioOutLevel)
+        .Field("audioAchieved", &GameManager::audioAchieved)
+        .Field("audioNext", &GameManager::audioNext)
+        .Field("audioItems", &GameManager::audioItems)
         .Field("isIOS", &GameManager::isIOS)
         .Field("hint_Content_iOS", &GameManager::hint_Content_iOS)
         .Field("listLevelHint_iOS", &GameManager::listLevelHint_iOS)
@@ -47,6 +55,19 @@ const bool registered = RegisterType<GameManager, Behaviour>("GameManager");
 
 std::int32_t GameSeconds() {
     return static_cast<std::int32_t>(Time::time());
+}
+
+// A manager made by the lookup has no sources: every sound call then does nothing.
+void SetVolume(const Ref<AudioSource>& source, float volume) {
+    if (source) source->volume = volume;
+}
+
+void Play(const Ref<AudioSource>& source) {
+    if (source) source->Play();
+}
+
+float VolumeFor(const char* muteKey, float on) {
+    return PlayerPrefs::GetInt(muteKey, 0) == 0 ? on : 0.0f;
 }
 }  // namespace
 
@@ -77,15 +98,48 @@ void GameManager::OnApplicationQuit() {
     SaveTimePlay();
 }
 
-void GameManager::SetupMusic() {}
-void GameManager::SetupSound() {}
-void GameManager::PlaySoundWin() {}
-void GameManager::PLaySoundButton() {}
-void GameManager::PlaySoundOutLevel() {}
-void GameManager::PlaySoundAchieved() {}
-void GameManager::PlaySoundNext() {}
-void GameManager::PlaySoundItems() {}
-void GameManager::PauseAudioBG(bool) {}
+void GameManager::SetupMusic() {
+    SetVolume(audioBG, VolumeFor(Constant::MUSIC_MUTE, 1.0f));
+}
+
+void GameManager::SetupSound() {
+    float volume = VolumeFor(Constant::SOUND_MUTE, 1.0f);
+    for (auto* source : {&audioButton, &audioWin, &audioOutLevel, &audioAchieved, &audioItems})
+        SetVolume(*source, volume);
+    SetVolume(audioNext, VolumeFor(Constant::SOUND_MUTE, 0.5f));
+}
+
+void GameManager::PlaySoundWin() {
+    Play(audioWin);
+}
+
+void GameManager::PLaySoundButton() {
+    Play(audioButton);
+}
+
+void GameManager::PlaySoundOutLevel() {
+    Play(audioOutLevel);
+}
+
+void GameManager::PlaySoundAchieved() {
+    Play(audioAchieved);
+}
+
+void GameManager::PlaySoundNext() {
+    Play(audioNext);
+}
+
+void GameManager::PlaySoundItems() {
+    Play(audioItems);
+}
+
+void GameManager::PauseAudioBG(bool pause) {
+    if (!audioBG) return;
+    if (pause)
+        audioBG->Pause();
+    else
+        audioBG->Play();
+}
 
 void GameManager::LoadScene(std::string name) {
     SceneManagement::LoadScene(name);
@@ -106,6 +160,9 @@ void GameManager::SaveTimePlay() {
 void GameManager::PauseGameShowAds(bool pause) {
     if (!isIOS) return;
     if (pause) {
+        for (auto* source : {&audioButton, &audioWin, &audioOutLevel, &audioAchieved, &audioNext,
+                             &audioItems, &audioBG})
+            SetVolume(*source, 0.0f);
         Time::SetTimeScale(0);
     } else {
         Time::SetTimeScale(1);

@@ -2,6 +2,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/FindLive.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -18,7 +19,7 @@ class Singleton : public Behaviour {
   public:
     static T* Instance() {
         if (T* cached = m_Instance.get(); cached && !IsGoing(cached)) return cached;
-        if (T* found = FindObjectOfType<T>()) {
+        if (T* found = FindLiveObjectOfType<T>()) {
             m_Instance = found;
             return found;
         }
@@ -29,11 +30,6 @@ class Singleton : public Behaviour {
     inline static Ref<T> m_Instance;
 
   private:
-    // An object marked for destruction is treated as gone already, as the scene search does.
-    static bool IsGoing(T* t) {
-        GameObject* go = t->gameObject();
-        return t->pendingDestroy() || !go || go->pendingDestroy();
-    }
     static std::string TypeName() {
         const TypeInfo* info = TypeRegistry::Get().Find(typeid(T));
         return info ? info->name : std::string(typeid(T).name());

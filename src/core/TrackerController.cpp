@@ -1,5 +1,6 @@
 #include "core/TrackerController.h"
 
+#include "core/FindLive.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
@@ -14,20 +15,16 @@ void TrackerController::Reflect(B& t) {
 
 namespace {
 const bool registered = RegisterType<TrackerController, Behaviour>("TrackerController");
-
-bool Alive(const TrackerController* t) {
-    return t && !t->pendingDestroy() && t->gameObject() && !t->gameObject()->pendingDestroy();
-}
 }  // namespace
 
 TrackerController* TrackerController::Instance() {
-    if (TrackerController* cached = _instance.get(); Alive(cached)) return cached;
-    _instance = FindObjectOfType<TrackerController>();
+    if (TrackerController* cached = _instance.get(); cached && !IsGoing(cached)) return cached;
+    _instance = FindLiveObjectOfType<TrackerController>();
     return _instance.get();
 }
 
 void TrackerController::Awake() {
-    if (TrackerController* other = _instance.get(); other != this && Alive(other)) {
+    if (TrackerController* other = _instance.get(); other != this && !IsGoing(other)) {
         Destroy(gameObject());
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LoginDay.h"
+#include "core/TrackerController.h"
 #include "platform/host/Debug.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/services/ServicesModule.h"
@@ -18,11 +19,9 @@ void UILogin7Day::Reflect(B& t) {
 namespace {
 const bool registered = RegisterType<UILogin7Day, Behaviour>("UILogin7Day");
 
-// The day event is sent once per install, on the first run whose count reads `day`.
-void SendDayEventOnce(const char* flag) {
-    if (PlayerPrefs::GetInt(flag, 0) != 0) return;
-    PlayerPrefs::SetInt(flag, 1);
-    GameManager::Instance()->LogEventBeacon(flag);
+bool TrackerReady() {
+    Analytics::TrackerController* tracker = Analytics::TrackerController::Instance();
+    return tracker && tracker->beaconIsReady;
 }
 }  // namespace
 
@@ -39,8 +38,17 @@ void UILogin7Day::SetCountLogin() {
     countLogin = GetCountDayLogin();
     PlayerPrefs::SetInt(Constant::LOGIN_7_CLAIMED, 1);
     Debug::Log("count login :" + std::to_string(countLogin));
-    if (countLogin == 3) SendDayEventOnce(Constant::TALLY_EVENT_LOGIN_DAY_3);
-    if (countLogin == 5) SendDayEventOnce(Constant::TALLY_EVENT_LOGIN_DAY_5);
+    if (countLogin == 3 && PlayerPrefs::GetInt(Constant::TALLY_EVENT_LOGIN_DAY_3, 0) == 0)
+        StartCoroutine(SendLoginDayEvent(Constant::TALLY_EVENT_LOGIN_DAY_3));
+    if (countLogin == 5 && PlayerPrefs::GetInt(Constant::TALLY_EVENT_LOGIN_DAY_5, 0) == 0)
+        StartCoroutine(SendLoginDayEvent(Constant::TALLY_EVENT_LOGIN_DAY_5));
+}
+
+Routine UILogin7Day::SendLoginDayEvent(const char* flag) {
+    if (!TrackerReady()) co_await WaitUntil(TrackerReady);
+    if (PlayerPrefs::GetInt(flag, 0) != 0) co_return;
+    PlayerPrefs::SetInt(flag, 1);
+    GameManager::Instance()->LogEventBeacon(flag);
 }
 
 int UILogin7Day::GetCountDayLogin() {

@@ -3,6 +3,7 @@
 
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace pr {
 
@@ -25,6 +26,11 @@ class UILogin7Day : public Behaviour {
 
     template <class B>
     static void Reflect(B& t);
+
+  private:
+    // The day-3 and day-5 events wait for the tracker to be ready; their once-per-install flag
+    // is stored when the event is actually sent, so a start before analytics is up loses none.
+    Routine SendLoginDayEvent(const char* flag);
 };
 
 }  // namespace pr
