@@ -1,5 +1,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/host/App.h"
+#include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/ServicesModule.h"
@@ -13,6 +14,8 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.scenes().SetBuilder(SceneLoader::Builder());
     if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<EventSystem>());
+    // SVG rasters are kept across runs of the window; headless runs start fresh each time.
+    if (!app.commandLine().headless) RenderAssets::Register(app.dataDir() / "raster-cache");
     auto* render = world.AddModule(std::make_unique<RenderModule>(world));
     app.hooks().screenshot = [render](const std::string& file) {
         return render->Capture(file).value_or("");
