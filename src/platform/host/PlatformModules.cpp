@@ -1,9 +1,11 @@
 #include "platform/assets/Assets.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/host/App.h"
-#include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/ServicesModule.h"
+#include "platform/tween/AnimationModule.h"
+#include "platform/tween/TweenModule.h"
 #include "platform/ui/EventSystem.h"
 
 namespace pr {
@@ -14,8 +16,10 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.scenes().SetBuilder(SceneLoader::Builder());
     if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<EventSystem>());
-    // SVG rasters are kept across runs of the window; headless runs start fresh each time.
-    if (!app.commandLine().headless) RenderAssets::Register(app.dataDir() / "raster-cache");
+    world.AddModule(std::make_unique<TweenModule>(&world));
+    world.AddModule(std::make_unique<AnimationModule>());
+    world.AddModule(app.commandLine().headless ? AudioModule::CreateSilent(&world)
+                                               : AudioModule::CreateForWindow(&world));
     auto* render = world.AddModule(std::make_unique<RenderModule>(world));
     app.hooks().screenshot = [render](const std::string& file) {
         return render->Capture(file).value_or("");
