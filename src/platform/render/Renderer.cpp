@@ -25,6 +25,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
     SDL_RenderSetLogicalSize(renderer_, kReferenceWidth, kReferenceHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     UpdateOutputSize();
 }
 
@@ -105,8 +107,10 @@ void Renderer::BeginFrame(Color32 clear) {
     stats_ = {};
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (viewport_.w < outputW_ || viewport_.h < outputH_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     // One pixel beyond the canvas each way: scaled edges round down, and the viewport clips.
@@ -137,6 +141,14 @@ void Renderer::DrawQuad(Texture* texture, const SDL_FRect& uv, const Quad& quad,
                         const Material* material) {
     SDL_Texture* t = texture ? Bind(*texture) : nullptr;
     if (texture && !t) return;
+    if (t) {
+        const bool opaque = texture->opaque() && tint.a == 255;
+        SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (software_ && CopyRect(t, *texture, uv, quad, tint)) {
+            if (material && material->IsShine()) DrawShine(texture, uv, quad, tint, *material);
+            return;
+        }
+    }
     const SDL_Color c = Sdl(tint);
     const auto& k = quad.corners;
     const SDL_Vertex v[4] = {{k[0], c, {uv.x, uv.y}},
@@ -146,6 +158,52 @@ void Renderer::DrawQuad(Texture* texture, const SDL_FRect& uv, const Quad& quad,
     static constexpr int idx[6] = {0, 1, 2, 0, 2, 3};
     Geometry(t, v, 4, idx, 6);
     if (material && material->IsShine()) DrawShine(texture, uv, quad, tint, *material);
+}
+
+// SDL's software renderer fills rotated triangles pixel by pixel, several times slower than
+// its rotate-and-blit with nearest sampling. On an unscaled output (where that blit needs no
+// extra scaling pass) a quad that is a rotated or mirrored rectangle over whole source pixels
+// takes that path; everything else stays geometry, which SDL turns into plain blits when
+// axis-aligned.
+bool Renderer::CopyRect(SDL_Texture* t, const Texture& tex, const SDL_FRect& uv, const Quad& q,
+                        Color32 tint) {
+    if (std::fabs(scale_ - 1.0f) > 1e-3f) return false;
+    const auto& k = q.corners;
+    const SDL_FPoint e1{k[1].x - k[0].x, k[1].y - k[0].y}, e2{k[3].x - k[0].x, k[3].y - k[0].y};
+    const float w = std::hypot(e1.x, e1.y), h = std::hypot(e2.x, e2.y);
+    const float cross = e1.x * e2.y - e1.y * e2.x;
+    const bool axisAligned = cross > 0 && std::fabs(e1.y) < 1e-4f && std::fabs(e2.x) < 1e-4f;
+    if (axisAligned || w < 0.5f || h < 0.5f) return false;
+    if (std::fabs(e1.x * e2.x + e1.y * e2.y) > 1e-3f * w * h) return false;
+    if (std::fabs(k[2].x - k[1].x - e2.x) > 0.01f || std::fabs(k[2].y - k[1].y - e2.y) > 0.01f)
+        return false;
+    const float src[4] = {uv.x * tex.width(), uv.y * tex.height(), uv.w * tex.width(),
+                          uv.h * tex.height()};
+    for (float v : src)
+        if (std::fabs(v - std::round(v)) > 1e-3f) return false;
+    const SDL_Rect from{int(std::lround(src[0])), int(std::lround(src[1])),
+                        int(std::lround(src[2])), int(std::lround(src[3]))};
+    if (from.w <= 0 || from.h <= 0) return false;
+    const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979;
+    const SDL_FRect to{k[0].x + (e1.x + e2.x) / 2 - w / 2, k[0].y + (e1.y + e2.y) / 2 - h / 2, w,
+                       h};
+    // Colour, alpha and blend are read when the copy is queued, the sampling when it runs, so
+    // the copy is run at once and the texture's own sampling put back.
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // rotated copies have transparent corners
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    const int rc = SDL_RenderCopyExF(renderer_, t, &from, &to, angle, nullptr,
+                                     cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(t, tex.scaleMode());
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    if (rc == 0) {
+        ++stats_.drawCalls;
+        stats_.triangles += 2;
+    }
+    return rc == 0;
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Quad& quad, Color32 tint,

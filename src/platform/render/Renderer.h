@@ -100,6 +100,8 @@ class Renderer {
   private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Bind(Texture& texture);
+    bool CopyRect(SDL_Texture* t, const Texture& tex, const SDL_FRect& uv, const Quad& quad,
+                  Color32 tint);
     void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int nv, const int* idx, int ni);
     void DrawShine(Texture* texture, const SDL_FRect& uv, const Quad& quad, Color32 tint,
                    const Material& material);
@@ -109,6 +111,7 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // offscreen target, owned
+    bool software_ = false;
     std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
     int outputW_ = 0;
     int outputH_ = 0;

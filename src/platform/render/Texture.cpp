@@ -122,7 +122,20 @@ bool Texture::hasGpuTexture() const {
     return gpu_.texture && !gpu_.rendererAlive.expired();
 }
 
+bool Texture::RectOpaque(const SDL_Rect& rect) const {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const std::uint32_t* row = Row(y) + rect.x;
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < rect.w; ++x) all &= row[x];
+        if (all < 0xFF000000u) return false;
+    }
+    return true;
+}
+
 void Texture::Upload(const SDL_Rect& rect) {
+    // A partial upload can only take opacity away; a whole one decides afresh.
+    const bool whole = rect.w == width_ && rect.h == height_;
+    if (whole || opaque_) opaque_ = RectOpaque(rect);
     const void* first = Row(rect.y) + rect.x;
     if (SDL_UpdateTexture(gpu_.texture, &rect, first, pitchBytes()) == 0)
         bytesUploaded_ += std::uint64_t(rect.w) * rect.h * 4;

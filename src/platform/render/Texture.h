@@ -77,6 +77,10 @@ class Texture {
     // Bumped by every Apply(), so derived data (the shine mask) knows when to rebuild.
     std::uint64_t version() const { return version_; }
 
+    // Every pixel of the GPU copy is fully opaque, as last seen by an upload (false before
+    // the first). Opaque pictures are drawn without blending.
+    bool opaque() const { return opaque_; }
+
     void SetScaleMode(SDL_ScaleMode mode);
     SDL_ScaleMode scaleMode() const { return scaleMode_; }
     bool hasGpuTexture() const;
@@ -96,6 +100,7 @@ class Texture {
     SDL_Texture* GpuTextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& alive);
     void ReleaseGpu();
     void Upload(const SDL_Rect& rect);
+    bool RectOpaque(const SDL_Rect& rect) const;
     // White pixels carrying this texture's alpha: what the shine band is masked with.
     Texture& ShineMask();
 
@@ -106,6 +111,7 @@ class Texture {
     SDL_Rect dirty_{0, 0, 0, 0};
     std::uint64_t bytesUploaded_ = 0;
     std::uint64_t version_ = 0;
+    bool opaque_ = false;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     GpuCopy gpu_;
     std::unique_ptr<Texture> mask_;

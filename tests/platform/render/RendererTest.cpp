@@ -160,6 +160,52 @@ TEST(RenderRenderer, ShineBandSweepsAndLightsOnlyOpaquePixels) {
     EXPECT_EQ(r->ReadPixels().At(300, 300), kGrey) << "no band before the sweep starts";
 }
 
+Quad Mirrored(const Quad& q, bool inX) {
+    const auto& k = q.corners;
+    return inX ? Quad{{k[1], k[0], k[3], k[2]}} : Quad{{k[3], k[2], k[1], k[0]}};
+}
+
+TEST(RenderRenderer, TurnedAndMirroredQuadsKeepTheirOrientation) {
+    auto r = Offscreen();
+    ASSERT_TRUE(r);
+    // Top fifth green; below it, left half red and right half blue.
+    Texture tex(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            tex.SetPixel(x, y,
+                         y < 8    ? Color32{0, 255, 0, 255}
+                         : x < 20 ? Color32{255, 0, 0, 255}
+                                  : Color32{0, 0, 255, 255});
+    const Quad turned = Quad::Rotated({500, 500}, 200, 200, 33);
+    const struct {
+        const char* name;
+        Quad quad;
+    } cases[] = {
+        {"plain", Quad::FromRect({400, 400, 200, 200})},
+        {"turned 33", turned},
+        {"turned 90", Quad::Rotated({500, 500}, 200, 200, 90)},
+        {"turned 180", Quad::Rotated({500, 500}, 300, 200, 180)},
+        {"mirrored x", Mirrored(Quad::FromRect({400, 400, 200, 200}), true)},
+        {"mirrored y", Mirrored(Quad::FromRect({400, 400, 200, 200}), false)},
+        {"turned and mirrored", Mirrored(turned, true)},
+    };
+    // Texture points away from colour edges, and where each must land on the screen.
+    const struct {
+        float u, v;
+    } probes[] = {{0.25f, 0.6f}, {0.75f, 0.6f}, {0.5f, 0.08f}, {0.1f, 0.9f}, {0.9f, 0.9f}};
+    for (const auto& c : cases) {
+        r->BeginFrame(Color32::Black());
+        r->DrawQuad(&tex, Renderer::kFullUv, c.quad, Color32::White());
+        RgbaImage s = r->ReadPixels();
+        for (const auto& p : probes) {
+            const SDL_FPoint at = c.quad.At(p.u, p.v);
+            EXPECT_EQ(s.At(int(at.x), int(at.y)), tex.GetPixel(int(p.u * 40), int(p.v * 40)))
+                << c.name << " u " << p.u << " v " << p.v;
+        }
+        EXPECT_EQ(s.At(300, 300), Color32::Black()) << c.name;
+    }
+}
+
 TEST(RenderRenderer, SharpLineJoinsLeaveNoGap) {
     auto r = Offscreen();
     ASSERT_TRUE(r);
