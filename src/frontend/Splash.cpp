@@ -32,6 +32,9 @@ Routine Splash::StartRoutine() {
         services->Device().SetSleepTimeout(IDevice::kSleepNever);
     Time::SetTargetFrameRate(50);
     if (imageFill) {
+        // A scene file cannot name an image's own "type" (the key names the component type),
+        // so the bar is made a left-to-right filled image here.
+        imageFill->type = ImageType::Filled;
         imageFill->fillAmount = 0;
         Tween::Fill(imageFill.get(), 1.0f, firstStart ? 2.0f : 8.0f);
     }
