@@ -214,7 +214,7 @@ void BM_Frame300SpritesWindow(benchmark::State& state) {
         return;
     }
     const int w = int(state.range(0)), h = w * 16 / 9;
-    SDL_Window* win = SDL_CreateWindow("render bench", 0, 0, w, h, SDL_WINDOW_HIDDEN * 0);
+    SDL_Window* win = SDL_CreateWindow("render bench", 0, 0, w, h, SDL_WINDOW_SHOWN);
     std::string error;
     auto r = win ? Renderer::CreateForWindow(win, false, &error) : nullptr;
     if (!r) {

@@ -265,10 +265,18 @@ void Renderer::DrawLine(std::span<const SDL_FPoint> points, float width, Color32
 
 void Renderer::DrawRect(const SDL_FRect& rect, Color32 color, bool fill) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    if (fill)
+    if (fill) {
         SDL_RenderFillRectF(renderer_, &rect);
-    else
-        SDL_RenderDrawRectF(renderer_, &rect);
+    } else {
+        // Four bars inside the rectangle, at least one output pixel thick: SDL's own outline is
+        // one reference pixel wide and drops out on smaller outputs.
+        const float t = std::min({std::max(1.0f, 1.0f / scale_), rect.w / 2, rect.h / 2});
+        const SDL_FRect bars[4] = {{rect.x, rect.y, rect.w, t},
+                                   {rect.x, rect.y + rect.h - t, rect.w, t},
+                                   {rect.x, rect.y + t, t, rect.h - 2 * t},
+                                   {rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t}};
+        SDL_RenderFillRectsF(renderer_, bars, 4);
+    }
     ++stats_.drawCalls;
 }
 

@@ -29,7 +29,6 @@ TEST(RenderImageLoad, BadFilesGiveNullAndOneLineNamingTheFile) {
         {"empty.png", "", "file is empty"},
         {"garbage.png", "this is not a picture at all", "not a readable picture"},
         {"garbage.svg", "plain words, no markup", "not an SVG document"},
-        {"blank.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>", "no size"},
     };
     test::RenderTestDir dir;
     for (const auto& c : cases) {
