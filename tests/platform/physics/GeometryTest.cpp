@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "platform/physics/geom/ConvexDecompose.h"
 #include "platform/physics/geom/Intersect.h"
@@ -197,6 +198,54 @@ TEST(DecomposeTest, SmallConvexShapeStaysWhole) {
     EXPECT_EQ(parts[0].size(), 8u);
     EXPECT_EQ(DecomposeConvex(Circle(9, 1)).size(), 2u);
     EXPECT_TRUE(DecomposeConvex({{0, 0}, {1, 0}}).empty());
+}
+
+}  // namespace
+}  // namespace pr::geom
+
+namespace pr::geom {
+namespace {
+
+// Random star-shaped outlines, half of them on a coarse grid so that cuts run through
+// vertices and along edges; cuts either random or through two of the outline's vertices.
+TEST(SplitPropertyTest, RandomCutsConserveAreaAndGiveCleanPieces) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(0, 1);
+    int cuts = 0;
+    for (int it = 0; it < 3000; ++it) {
+        const bool grid = it % 2 == 1;
+        const int n = 3 + static_cast<int>(rng() % 24);
+        Polygon poly;
+        for (int i = 0; i < n; ++i) {
+            float a = 2 * Mathf::PI * (i + 0.8f * u(rng)) / n, r = 0.3f + u(rng);
+            Vec2 v{r * std::cos(a), r * std::sin(a)};
+            if (grid) v = {std::round(v.x * 4) / 4, std::round(v.y * 4) / 4};
+            poly.push_back(v);
+        }
+        poly = Cleaned(poly);
+        if (poly.size() < 3 || !IsSimple(poly)) continue;
+        Vec2 a{u(rng) * 3 - 1.5f, u(rng) * 3 - 1.5f}, b{u(rng) * 3 - 1.5f, u(rng) * 3 - 1.5f};
+        if (grid && it % 4 == 1) {
+            a = poly[rng() % poly.size()];
+            b = poly[rng() % poly.size()];
+            Vec2 d = b - a;
+            a -= d * 2;
+            b += d * 2;
+        }
+        auto pieces = SplitBySegment(poly, a, b);
+        SCOPED_TRACE(testing::Message() << "iteration " << it);
+        if (pieces.empty()) continue;
+        ++cuts;
+        ASSERT_NEAR(TotalArea(pieces), Area(poly), 1e-3 * Area(poly));
+        for (const Polygon& p : pieces) {
+            ASSERT_TRUE(IsSimple(p));
+            ASSERT_TRUE(IsCounterClockwise(p));
+            auto parts = DecomposeConvex(p);
+            ASSERT_NEAR(TotalArea(parts), Area(p), 1e-3 * std::max(1.0f, Area(p)));
+            for (const auto& part : parts) ASSERT_TRUE(IsConvex(part) && part.size() <= 8);
+        }
+    }
+    EXPECT_GT(cuts, 1000);
 }
 
 }  // namespace

@@ -9,8 +9,13 @@ namespace pr::geom {
 
 namespace {
 
+// Inside or on the border, with a margin: a vertex lying on a would-be diagonal (within
+// rounding) must spoil the ear, or the triangles overlap.
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    return Orient(a, b, p) >= 0 && Orient(b, c, p) >= 0 && Orient(c, a, p) >= 0;
+    auto inside = [&](Vec2 u, Vec2 v) {
+        return Orient(u, v, p) >= -1e-5f * (v - u).Length() * (p - u).Length();
+    };
+    return inside(a, b) && inside(b, c) && inside(c, a);
 }
 
 // An ear: a convex corner whose triangle holds no other remaining reflex vertex.

@@ -7,8 +7,11 @@ namespace pr::geom {
 
 namespace {
 
-int Sign(float v) {
-    return (v > 0) - (v < 0);
+// Orientation sign with a tolerance, so that nearly collinear points count as collinear
+// instead of landing on a side by rounding.
+int Side(Vec2 a, Vec2 b, Vec2 c, float tol) {
+    float o = Orient(a, b, c);
+    return o > tol ? 1 : (o < -tol ? -1 : 0);
 }
 
 bool OnSegment(Vec2 a, Vec2 b, Vec2 p) {
@@ -19,8 +22,12 @@ bool OnSegment(Vec2 a, Vec2 b, Vec2 p) {
 }  // namespace
 
 bool SegmentsTouch(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-    int o1 = Sign(Orient(a, b, c)), o2 = Sign(Orient(a, b, d));
-    int o3 = Sign(Orient(c, d, a)), o4 = Sign(Orient(c, d, b));
+    const float lab = (b - a).Length(), lcd = (d - c).Length();
+    // Rounding grows with the coordinates as well as with the lengths.
+    const float mag = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(c.x), std::fabs(c.y)});
+    const float scale = 2e-6f * (std::max(lab, lcd) + mag);
+    int o1 = Side(a, b, c, scale * lab), o2 = Side(a, b, d, scale * lab);
+    int o3 = Side(c, d, a, scale * lcd), o4 = Side(c, d, b, scale * lcd);
     if (o1 != o2 && o3 != o4) return true;
     return (o1 == 0 && OnSegment(a, b, c)) || (o2 == 0 && OnSegment(a, b, d)) ||
            (o3 == 0 && OnSegment(c, d, a)) || (o4 == 0 && OnSegment(c, d, b));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <queue>
 #include <unordered_map>
 
@@ -127,31 +129,53 @@ class Tracer {
                Vec2{static_cast<float>(i1 - i), static_cast<float>(j1 - j)} * f;
     }
     void Classify() {
-        const int ph = mask_.height + 2;
-        in_.assign(static_cast<size_t>(pw_ * ph), 0);
-        for (int y = 0; y < mask_.height; ++y) {
-            const uint8_t* row = mask_.rgba + static_cast<size_t>(y) * mask_.stride + 3;
+        const int w = mask_.width, h = mask_.height, stride = mask_.stride;
+        const uint8_t thr = thr_;
+        in_.assign(static_cast<size_t>(pw_ * (h + 2)), 0);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = mask_.rgba + static_cast<size_t>(y) * stride;
             uint8_t* dst = in_.data() + static_cast<size_t>((y + 1) * pw_ + 1);
-            for (int x = 0; x < mask_.width; ++x) dst[x] = row[x * 4] > thr_;
+            for (int x = 0; x < w; ++x) {
+                uint32_t px;  // whole pixels, so the loop vectorises
+                std::memcpy(&px, row + x * 4, 4);
+                uint32_t alpha = std::endian::native == std::endian::little ? px >> 24 : px & 0xff;
+                dst[x] = alpha > thr;
+            }
         }
     }
+    // Whether cells i..i+7 of a row pair are all clear or all opaque.
+    static bool Uniform8(const uint8_t* top, const uint8_t* bot, int i) {
+        uint64_t a, b;
+        std::memcpy(&a, top + i, 8);
+        std::memcpy(&b, bot + i, 8);
+        if (a != b || top[i + 8] != top[i] || bot[i + 8] != top[i]) return false;
+        return a == 0 || a == 0x0101010101010101ull;
+    }
     void Scan() {
-        for (int j = 0; j <= mask_.height; ++j) {
+        const int w = mask_.width, h = mask_.height;
+        for (int j = 0; j <= h; ++j) {
             const uint8_t* top = in_.data() + static_cast<size_t>(j * pw_);
             const uint8_t* bot = top + pw_;
-            for (int i = 0; i <= mask_.width; ++i) {
+            for (int i = 0; i <= w; ++i) {
+                if (i + 8 <= w && Uniform8(top, bot, i)) {
+                    i += 7;
+                    continue;
+                }
                 int c = top[i] | top[i + 1] << 1 | bot[i + 1] << 2 | bot[i] << 3;
                 if (c == 0 || c == 15) continue;
-                bool centre = false;
-                if (c == 5 || c == 10)
-                    centre = (A(i, j) + A(i + 1, j) + A(i, j + 1) + A(i + 1, j + 1)) > 4 * thr_;
-                const CellSegments& cs = Table(c, centre);
-                for (int s = 0; s < cs.count; ++s) {
-                    uint32_t from = EdgeId(i, j, cs.seg[s][0]), to = EdgeId(i, j, cs.seg[s][1]);
-                    next_[from] = to;
-                    order_.push_back(from);
-                }
+                AddCell(i, j, c);
             }
+        }
+    }
+    void AddCell(int i, int j, int c) {
+        bool centre = false;
+        if (c == 5 || c == 10)
+            centre = (A(i, j) + A(i + 1, j) + A(i, j + 1) + A(i + 1, j + 1)) > 4 * thr_;
+        const CellSegments& cs = Table(c, centre);
+        for (int s = 0; s < cs.count; ++s) {
+            uint32_t from = EdgeId(i, j, cs.seg[s][0]), to = EdgeId(i, j, cs.seg[s][1]);
+            next_[from] = to;
+            order_.push_back(from);
         }
     }
     Polygon Largest() {

@@ -54,8 +54,10 @@ bool IsConvex(const Polygon& poly) {
     if (n < 3) return false;
     int sign = 0;
     for (size_t i = 0; i < n; ++i) {
-        float c = Orient(poly[i], poly[(i + 1) % n], poly[(i + 2) % n]);
-        if (std::fabs(c) < 1e-9f) continue;
+        Vec2 a = poly[i], b = poly[(i + 1) % n], c2 = poly[(i + 2) % n];
+        float c = Orient(a, b, c2);
+        // Turns within rounding of straight are collinear, not a change of side.
+        if (std::fabs(c) <= 1e-6f * (b - a).Length() * (c2 - b).Length()) continue;
         int s = c > 0 ? 1 : -1;
         if (sign == 0)
             sign = s;

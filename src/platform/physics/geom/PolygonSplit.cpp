@@ -32,7 +32,7 @@ Sides Classify(const Polygon& poly, Vec2 origin, Vec2 dir, float scale) {
     const size_t n = poly.size();
     const Vec2 normal{-dir.y, dir.x};
     Sides s{std::vector<float>(n), std::vector<char>(n, 1)};
-    const float snap = 1e-6f * scale;
+    const float snap = 1e-5f * scale;
     size_t firstOff = n;
     for (size_t i = 0; i < n; ++i) {
         s.d[i] = Vec2::Dot(poly[i] - origin, normal);
@@ -95,7 +95,7 @@ void BuildRing(const Polygon& poly, const Sides& s, Vec2 origin, Vec2 dir, std::
 
 // Walks the boundary; arriving at a bridged crossing it crosses the chord and goes on along
 // the boundary from the partner. Each boundary step belongs to exactly one piece.
-std::vector<Polygon> TracePieces(const std::vector<Node>& nodes, float minArea) {
+std::vector<Polygon> TracePieces(const std::vector<Node>& nodes, float minArea, float weld) {
     const size_t n = nodes.size();
     std::vector<char> used(n, 0);
     std::vector<Polygon> pieces;
@@ -114,7 +114,7 @@ std::vector<Polygon> TracePieces(const std::vector<Node>& nodes, float minArea) 
             cur = next;
             if (cur == s) break;
         }
-        Polygon clean = Cleaned(piece, 1e-6f);
+        Polygon clean = Cleaned(piece, weld);
         if (clean.size() >= 3 && SignedArea(clean) > minArea) pieces.push_back(std::move(clean));
     }
     return pieces;
@@ -147,7 +147,7 @@ std::vector<Polygon> Split(const Polygon& input, Vec2 origin, Vec2 dir, float tM
         ++cut;
     }
     if (cut == 0) return {};
-    std::vector<Polygon> pieces = TracePieces(nodes, SignedArea(poly) * 1e-6f);
+    std::vector<Polygon> pieces = TracePieces(nodes, SignedArea(poly) * 1e-6f, 1e-5f * scale);
     if (pieces.size() < 2) return {};
     return pieces;
 }
