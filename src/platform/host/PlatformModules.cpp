@@ -1,6 +1,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/host/App.h"
+#include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/ServicesModule.h"
@@ -20,6 +21,8 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(app.commandLine().headless ? AudioModule::CreateSilent(&world)
                                                : AudioModule::CreateForWindow(&world));
+    // SVG rasters are kept across runs of the window; headless runs start fresh each time.
+    if (!app.commandLine().headless) RenderAssets::Register(app.dataDir() / "raster-cache");
     auto* render = world.AddModule(std::make_unique<RenderModule>(world));
     app.hooks().screenshot = [render](const std::string& file) {
         return render->Capture(file).value_or("");

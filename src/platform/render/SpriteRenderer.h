@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/AssetField.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 
 namespace pr {
-
-class Sprite;
-class Material;
 
 // Draws a sprite at its object's transform, in the world, sorted by sortingOrder and then by
 // scene order. A renderer that is not enabled draws nothing.
@@ -27,7 +27,9 @@ class SpriteRenderer : public Behaviour {
 
     template <class B>
     static void Reflect(B& t) {
-        t.Field("color", &SpriteRenderer::color)
+        t.Field("sprite", &SpriteRenderer::sprite)
+            .Field("material", &SpriteRenderer::sharedMaterial)
+            .Field("color", &SpriteRenderer::color)
             .Field("sortingOrder", &SpriteRenderer::sortingOrder)
             .Field("flipX", &SpriteRenderer::flipX)
             .Field("flipY", &SpriteRenderer::flipY);

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
+#include "platform/assets/Assets.h"
+#include "platform/host/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldView.h"
@@ -73,6 +77,17 @@ void DrawRadial(Renderer& r, Texture* tex, SDL_FRect uv, const Vec2 c[4], Color3
         if (deg >= end) break;
     }
     r.DrawMesh(tex, mesh);
+}
+
+// A bare face name ("DejaVuSans-Bold") is a system font; anything else is a TTF under the
+// asset roots. A font that is not there is reported once and drawn in the default face.
+std::string FontFile(const std::string& font) {
+    if (font.find('/') == std::string::npos && font.find('.') == std::string::npos) return font;
+    static std::unordered_map<std::string, std::string> found;
+    if (auto it = found.find(font); it != found.end()) return it->second;
+    auto file = Assets::Find(font, {".ttf"});
+    if (!file) Debug::LogError("Font \"" + font + "\" is not in the asset roots");
+    return found.emplace(font, file ? file->string() : std::string()).first->second;
 }
 
 }  // namespace
@@ -152,7 +167,7 @@ void UiPass::DrawText(Renderer& r, const Text& text, const Vec2 c[4], float scal
     }
     const float k = std::fabs(text.transform()->lossyScale().y) * scale;
     TextStyle style;
-    style.fontPath = text.font;
+    style.fontPath = FontFile(text.font);
     style.size = int(std::lround(text.fontSize * k));
     if (style.size < 1) return;
     style.color = WorldView::ToColor32(text.color);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/assets/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/LineGeometry.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -67,8 +69,33 @@ void DrawLineRenderer(LineRenderer& l, Renderer& r, const WorldView& view) {
     r.DrawMesh(nullptr, mesh);
 }
 
+int ParticleOrder(const ParticleSystem& p) {
+    return p.sortingOrder;
+}
+
+// Each particle is its picture (or a flat square without one), `size` world units wide,
+// turned by its rotation and tinted by its colour.
+void DrawParticles(ParticleSystem& ps, Renderer& r, const WorldView& view) {
+    if (ps.particles().empty()) return;
+    const auto sprite = ps.texture.empty() ? nullptr : Assets::Load<Sprite>(ps.texture);
+    const auto material = ps.material.empty() ? nullptr : Assets::Load<Material>(ps.material);
+    Texture* tex = sprite ? sprite->texture().get() : nullptr;
+    const SDL_FRect uv = sprite ? sprite->UvRect() : Renderer::kFullUv;
+    const float aspect =
+        sprite ? float(sprite->rect().h) / float(std::max(1, sprite->rect().w)) : 1;
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        if (p.color.a <= 0 || p.size <= 0) continue;
+        const float w = p.size * view.pixelsPerUnit;
+        // World rotation is anticlockwise; on the y-down canvas that is a negative turn.
+        const Quad q =
+            Quad::Rotated(view.ToCanvas(ps.WorldPosition(p)), w, w * aspect, -p.rotation);
+        r.DrawQuad(tex, uv, q, WorldView::ToColor32(p.color), material.get());
+    }
+}
+
 const bool builtIn = WorldPass::Register<SpriteRenderer>(&SpriteOrder, &DrawSpriteRenderer) &&
-                     WorldPass::Register<LineRenderer>(&LineOrder, &DrawLineRenderer);
+                     WorldPass::Register<LineRenderer>(&LineOrder, &DrawLineRenderer) &&
+                     WorldPass::Register<ParticleSystem>(&ParticleOrder, &DrawParticles);
 
 }  // namespace
 

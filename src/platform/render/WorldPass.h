@@ -4,8 +4,8 @@
 // renderers of active, live objects that are not being destroyed take part; UI trees (objects
 // with a Canvas) are left to the UI pass.
 //
-// Sprite and line renderers are built in; other kinds (particles) join through Register, so a
-// new renderer type needs no change here.
+// Sprite renderers, line renderers and particle systems are built in; another kind of world
+// renderer joins through Register.
 #include <cstddef>
 #include <functional>
 #include <vector>

@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/AssetField.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace pr {
-
-class Sprite;
-class Material;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -26,7 +26,9 @@ class Image : public Graphic {
 
     template <class B>
     static void Reflect(B& t) {
-        t.Field("type", &Image::type)
+        t.Field("sprite", &Image::sprite)
+            .Field("material", &Image::material)
+            .Field("type", &Image::type)
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillAmount", &Image::fillAmount)
             .Field("preserveAspect", &Image::preserveAspect);

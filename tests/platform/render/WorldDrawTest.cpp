@@ -5,6 +5,7 @@
 #include "DrawTestWorld.h"
 #include "platform/object/World.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldView.h"
 
 namespace pr::test {
@@ -217,6 +218,27 @@ TEST(WorldDrawTest, AGradedLineNarrowsAndChangesColourAlongItsLength) {
     EXPECT_GT(img.At(880, 965).b, 150);                     // blue end
     EXPECT_TRUE(Near(img.At(200, 995), img.At(200, 970)));  // wide at the start
     EXPECT_TRUE(Near(img.At(880, 995), kWhite));            // thin at the end
+}
+
+TEST(WorldDrawTest, ParticlesDrawAsTintedSquaresOfTheirSizeInTheirOrder) {
+    DrawTestWorld d;
+    d.AddSquare("Below", kBlue, {2, 0}, 0);
+    GameObject* go = GameObject::Create("Sparks");
+    go->transform()->SetPosition({2, 0, 0});
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = 0;
+    ps->startSize = ps->endSize = 0.5f;  // 50 canvas pixels
+    ps->startColor = ps->endColor = ToColor(kRed);
+    ps->sortingOrder = 1;
+    ps->Emit(3);
+    ASSERT_EQ(ps->particleCount(), 3u);
+    RgbaImage img = d.Draw();
+    EXPECT_TRUE(Near(img.At(740, 960), kRed));
+    EXPECT_TRUE(Near(img.At(740 + 15, 960 - 15), kRed));
+    EXPECT_TRUE(Near(img.At(740 + 40, 960), kBlue));
+    ps->sortingOrder = -1;
+    EXPECT_TRUE(Near(d.Draw().At(740, 960), kBlue));
 }
 
 }  // namespace
