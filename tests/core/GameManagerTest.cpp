@@ -98,10 +98,13 @@ TEST(GameManagerStart, TestOverridesAndTheRunCounter) {
         EXPECT_EQ(PlayerPrefs::GetInt(Constant::CPA_COUNT_SESION), c.storedRuns + 1) << label;
         EXPECT_EQ(PlayerPrefs::HasKey(Constant::CURRENT_LEVEL), c.currentLevel.has_value())
             << label;
-        if (c.currentLevel)
+        if (c.currentLevel) {
             EXPECT_EQ(PlayerPrefs::GetInt(Constant::CURRENT_LEVEL), *c.currentLevel);
+        }
         EXPECT_EQ(PlayerPrefs::HasKey(Constant::MAX_LEVEL), c.maxLevelKey.has_value()) << label;
-        if (c.maxLevelKey) EXPECT_EQ(PlayerPrefs::GetInt(Constant::MAX_LEVEL), *c.maxLevelKey);
+        if (c.maxLevelKey) {
+            EXPECT_EQ(PlayerPrefs::GetInt(Constant::MAX_LEVEL), *c.maxLevelKey);
+        }
     }
 }
 

@@ -129,7 +129,9 @@ TEST(LoginDayEvents, DayThreeAndDayFiveAreSentOncePerInstall) {
         std::vector<std::string> expected;
         if (!c.event.empty()) expected.push_back(c.event);
         EXPECT_EQ(EventNames(g), expected) << c.storedCount;
-        if (!c.event.empty()) EXPECT_EQ(PlayerPrefs::GetInt(c.event), 1);
+        if (!c.event.empty()) {
+            EXPECT_EQ(PlayerPrefs::GetInt(c.event), 1);
+        }
 
         // A second run on the same day reads the same count and sends nothing.
         StartCounter(g);
