@@ -142,6 +142,31 @@ TEST(RenderTexture, ChangesWithoutApplyStayOffTheGpu) {
     EXPECT_EQ(r->ReadPixels().At(2, 2), (Color32{0, 255, 0, 255}));
 }
 
+TEST(RenderTexture, ErasedPixelsShowWhatIsBehindAnOpaquePicture) {
+    auto r =
+        Renderer::CreateOffscreen(Renderer::kReferenceWidth, Renderer::kReferenceHeight, nullptr);
+    ASSERT_TRUE(r);
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    Texture t(64, 64);
+    t.Fill(red);
+    auto draw = [&] {
+        r->BeginFrame(green);
+        r->DrawQuad(&t, Renderer::kFullUv, Quad::FromRect({0, 0, 64, 64}), Color32::White());
+        return r->ReadPixels();
+    };
+    EXPECT_EQ(draw().At(32, 32), red);
+    EXPECT_TRUE(t.opaque());
+    for (int y = 28; y < 36; ++y)
+        for (int x = 28; x < 36; ++x) t.SetPixel(x, y, Color32::Clear());
+    t.Apply();
+    EXPECT_FALSE(t.opaque());
+    EXPECT_EQ(draw().At(32, 32), green);
+    t.Fill(red);  // a restore makes it opaque again
+    t.Apply();
+    EXPECT_TRUE(t.opaque());
+    EXPECT_EQ(draw().At(32, 32), red);
+}
+
 TEST(RenderTexture, OutlivesItsRenderer) {
     Texture t(8, 8);
     {
