@@ -1,0 +1,463 @@
+// The gameplay screen's level set-up, mode switch and win.
+#include <cctype>
+#include <climits>
+#include <string>
+
+#include "core/AnimationPopup.h"
+#include "core/Constant.h"
+#include "core/Feature_LEVEL_STATUS.h"
+#include "core/GameManager.h"
+#include "core/Progress.h"
+#include "core/Tracker.h"
+#include "core/UILogin7Day.h"
+#include "core/USER_PROPERTIES.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/LevelPaths.h"
+#include "gameplay/TutorialRow.h"
+#include "gameplay/TypeEmoji.h"
+#include "monetisation/AdsManager.h"
+#include "platform/assets/AssetField.h"
+#include "platform/assets/Resources.h"
+#include "platform/host/Debug.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Prefab.h"
+#include "platform/services/ServicesModule.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "puzzles/LevelManager.h"
+
+namespace pr {
+
+template <class B>
+void GamePlayManager::Reflect(B& t) {
+    using G = GamePlayManager;
+    t.Field("gameMode", &G::gameMode)
+        .Field("gameState", &G::gameState)
+        .Field("textLevel", &G::textLevel)
+        .Field("textQuest", &G::textQuest)
+        .Field("btnHint", &G::btnHint)
+        .Field("btnReplay", &G::btnReplay)
+        .Field("btnNext", &G::btnNext)
+        .Field("fxWin", &G::fxWin)
+        .Field("commingSoon", &G::commingSoon)
+        .Field("iconSuccess", &G::iconSuccess)
+        .Field("parentLevel", &G::parentLevel)
+        .Field("transitionNext", &G::transitionNext)
+        .Field("currentLevel", &G::currentLevel)
+        .Field("currentLevel_FixHint", &G::currentLevel_FixHint)
+        .Field("levelManager", &G::levelManager)
+        .Field("clickNext", &G::clickNext)
+        .Field("tutorial_lv1", &G::tutorial_lv1)
+        .Field("tutorial_lv2", &G::tutorial_lv2)
+        .Field("tutorial_lv3", &G::tutorial_lv3)
+        .Field("tutorial_lv7", &G::tutorial_lv7)
+        .Field("tutorial_lv8", &G::tutorial_lv8)
+        .Field("tutorial_lv13", &G::tutorial_lv13)
+        .Field("showTutLv2", &G::showTutLv2)
+        .Field("music", &G::music)
+        .Field("sound", &G::sound)
+        .Field("vibrate", &G::vibrate)
+        .Field("musicOn", &G::musicOn)
+        .Field("musicOff", &G::musicOff)
+        .Field("soundOn", &G::soundOn)
+        .Field("soundOff", &G::soundOff)
+        .Field("vibrateOn", &G::vibrateOn)
+        .Field("vibrateOff", &G::vibrateOff)
+        .Field("settingAnimator", &G::settingAnimator)
+        .Field("settingOn", &G::settingOn)
+        .Field("settingOff", &G::settingOff)
+        .Field("activeSetting", &G::activeSetting)
+        .Field("popupRate", &G::popupRate)
+        .Field("contentPopRate", &G::contentPopRate)
+        .Field("starOn", &G::starOn)
+        .Field("starOff", &G::starOff)
+        .Field("_Star", &G::_Star)
+        .Field("Rate", &G::Rate)
+        .Field("Rate_success", &G::Rate_success)
+        .Field("popupQuit", &G::popupQuit)
+        .Field("contentPopQuit", &G::contentPopQuit)
+        .Field("hintObject", &G::hintObject)
+        .Field("useHint", &G::useHint)
+        .Field("fx_emoji", &G::fx_emoji)
+        .Field("listMaterialEmoji", &G::listMaterialEmoji)
+        .Field("modeDraw_Line", &G::modeDraw_Line)
+        .Field("modeDelete_onMouseEvent", &G::modeDelete_onMouseEvent)
+        .Field("modeDelete_Erase", &G::modeDelete_Erase)
+        .Field("modeSearch_Glass", &G::modeSearch_Glass)
+        .Field("modeXray_Glass", &G::modeXray_Glass)
+        .Field("isShowHint", &G::isShowHint)
+        .Field("modeDrag_Tut", &G::modeDrag_Tut)
+        .Field("modeDrag_corou", &G::modeDrag_corou)
+        .Field("listUIMode", &G::listUIMode)
+        .Field("popupCompleteChapter", &G::popupCompleteChapter)
+        .Field("contentPopupCompleteChapter", &G::contentPopupCompleteChapter)
+        .Field("listAvatarChapter", &G::listAvatarChapter)
+        .Field("avatarChapter", &G::avatarChapter)
+        .Field("textChapter", &G::textChapter)
+        .Field("popupUnlockChapter", &G::popupUnlockChapter)
+        .Field("contentPopupUnlockChapter", &G::contentPopupUnlockChapter)
+        .Field("closeRate", &G::closeRate)
+        .Field("DevMode", &G::DevMode)
+        .Field("input", &G::input)
+        .Field("clickCheat", &G::clickCheat);
+    t.Operation("SetupLevel", &G::SetupLevel)
+        .Operation("SetupMode", &G::SetupMode)
+        .Operation("WinLevel", &G::WinLevel)
+        .Operation("ShowButtonNext", &G::ShowButtonNext)
+        .Operation("ShowEmoji", &G::ShowEmoji)
+        .Operation("ShowPopupUnlockChapter", &G::ShowPopupUnlockChapter)
+        .Operation("CheckHintTut", &G::CheckHintTut)
+        .Operation("ClickButtonNext", &G::ClickButtonNext)
+        .Operation("ClickButtonRePlay", &G::ClickButtonRePlay)
+        .Operation("HideCommingSoon", &G::HideCommingSoon)
+        .Operation("ClickButtonMenu", &G::ClickButtonMenu)
+        .Operation("CompleteChapter", &G::CompleteChapter)
+        .Operation("ClickButtonCompleteChapter", &G::ClickButtonCompleteChapter)
+        .Operation("CLickButtonLaterChapter", &G::CLickButtonLaterChapter)
+        .Operation("ClickButtonHint", &G::ClickButtonHint)
+        .Operation("ShowHintSuccess", &G::ShowHintSuccess)
+        .Operation("ClickButtonSetting", &G::ClickButtonSetting)
+        .Operation("ButtonMusic", &G::ButtonMusic)
+        .Operation("ButtonSound", &G::ButtonSound)
+        .Operation("ButtonVibrate", &G::ButtonVibrate)
+        .Operation("SetupMusicSetting", &G::SetupMusicSetting)
+        .Operation("SetupSoundSetting", &G::SetupSoundSetting)
+        .Operation("SetupVibrateSetting", &G::SetupVibrateSetting)
+        .Operation("ShowPopRateUs", &G::ShowPopRateUs)
+        .Operation("Rate_Star", &G::Rate_Star)
+        .Operation("ClosePopRate", &G::ClosePopRate)
+        .Operation("OpenPopupQuit", &G::OpenPopupQuit)
+        .Operation("ClosePopupQuit", &G::ClosePopupQuit)
+        .Operation("QuitGame", &G::QuitGame)
+        .Operation("ClickVibration", &G::ClickVibration)
+        .Operation("Cheat", &G::Cheat)
+        .Operation("CheckCheat", &G::CheckCheat)
+        .Operation("Hacklevel", &G::Hacklevel);
+}
+
+namespace {
+
+const bool registered = RegisterType<GamePlayManager, Behaviour>("GamePlayManager");
+
+void SetActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void SetEffectActive(const Ref<ParticleSystem>& fx, bool on) {
+    if (fx) fx->gameObject()->SetActive(on);
+}
+
+std::string UpperCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The chapter's row of the game manager's table; nullptr (a content error) when missing.
+const DataChapter* ChapterData(const GameManager& gm, Chapter chapter) {
+    auto index = static_cast<size_t>(chapter);
+    if (index >= gm.listChapter.size()) {
+        Debug::LogError("GamePlayManager: no chapter row for " + ChapterName(chapter));
+        return nullptr;
+    }
+    return &gm.listChapter[index];
+}
+
+int LoginCount() {
+    return UILogin7Day::instance ? UILogin7Day::instance->countLogin : 0;
+}
+
+void SendUnlockLevel(int value) {
+    Analytics::USER_PROPERTIES property;
+    property.user_properties = Analytics::USER_PROPERTIES_TYPE::unlock_level;
+    property.value = std::to_string(value);
+    Analytics::Tracker::SetUserProperties(property);
+}
+
+void SendLevelStatus(Analytics::Feature_LEVEL_STATUS::ACTION_NAME action,
+                     Analytics::Feature_LEVEL_STATUS::USE_HELP help, int level) {
+    Analytics::Feature_LEVEL_STATUS record;
+    record.action_name = action;
+    record.use_help = help;
+    record.level = std::to_string(level);
+    Analytics::Tracker::LogEvent(record);
+}
+
+}  // namespace
+
+void GamePlayManager::Start() {
+    GameManager::Instance();
+    SetupLevel();
+    if (AdsManager* ads = AdsManager::instance.get()) ads->ShowBanner();
+    CheckCheat();
+}
+
+void GamePlayManager::SetupLevel() {
+    clickNext = false;
+    useHint = false;
+    gameState = GameState::Playing;
+    SetActive(btnHint, true);
+    SetActive(btnReplay, false);
+    SetActive(btnNext, false);
+    SetEffectActive(fxWin, false);
+    SetActive(iconSuccess, false);
+    if (parentLevel)
+        for (int i = 0; i < parentLevel->childCount(); ++i)
+            Destroy(parentLevel->GetChild(i)->gameObject());
+    if (IsMainSequence(GameManager::Instance()->currentChapter))
+        SetupMainLevel();
+    else
+        SetupChapterLevel();
+}
+
+void GamePlayManager::SetupChapterLevel() {
+    GameManager* gm = GameManager::Instance();
+    Chapter chapter = gm->currentChapter;
+    const DataChapter* data = ChapterData(*gm, chapter);
+    currentLevel = ReadCurrentLevelChapter(chapter, data ? data->maxLevel : INT_MAX);
+    if (textLevel)
+        textLevel->text =
+            UpperCase(ChapterName(chapter)) + " - LEVEL " + std::to_string(currentLevel);
+    BuildLevel(ChapterLevelPath(chapter, currentLevel), false);
+}
+
+void GamePlayManager::SetupMainLevel() {
+    GameManager* gm = GameManager::Instance();
+    currentLevel = ReadCurrentLevel(gm->maxLevel);
+    if (textLevel) textLevel->text = "LEVEL " + std::to_string(currentLevel);
+    currentLevel_FixHint = currentLevel;
+    if (gm->hint_Content_iOS && gm->isIOS)
+        currentLevel_FixHint = ShiftedTemplateNumber(currentLevel, gm->listLevelHint_iOS);
+    BuildLevel(MainLevelPath(currentLevel_FixHint), IsLoweredTemplate(currentLevel_FixHint));
+    if (gameMode == GameMode::Cut) {
+        SetActive(btnHint, false);
+        SetActive(btnReplay, true);
+    }
+    ApplyTutorial();
+    SendLevelStatus(Analytics::Feature_LEVEL_STATUS::ACTION_NAME::_start,
+                    Analytics::Feature_LEVEL_STATUS::USE_HELP::NONE, currentLevel);
+}
+
+bool GamePlayManager::BuildLevel(const std::string& path, bool lowered) {
+    std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(path);
+    if (!prefab) return false;
+    GameObject* level = Instantiate(prefab, parentLevel ? parentLevel->gameObject() : nullptr);
+    if (!level) return false;
+    if (lowered) level->transform()->localPosition = Vec3{0, -0.7f, 0};
+    auto* component = level->GetComponent<LevelManager>();
+    if (!component) {
+        Debug::LogError("GamePlayManager: the template " + path + " has no LevelManager");
+        return false;
+    }
+    levelManager = component;
+    gameMode = component->mode;
+    if (textQuest) textQuest->text = component->textQuest;
+    SetupMode();
+    return true;
+}
+
+void GamePlayManager::ApplyTutorial() {
+    const TutorialRow* row =
+        FindTutorialRow(currentLevel, [](const char* flag) { return PlayerPrefs::HasKey(flag); });
+    if (!row) return;
+    PlayerPrefs::SetInt(row->flag, row->writes);
+    if (Ref<GameObject>* overlay = OverlayOf(row->overlay)) SetActive(*overlay, true);
+    if (row->overlay == TutorialOverlay::Lv1) SendUnlockLevel(1);
+    if (row->overlay == TutorialOverlay::Lv2) showTutLv2 = true;
+    if (row->freeHint) Invoke("ShowHintSuccess", 0.1f);
+}
+
+Ref<GameObject>* GamePlayManager::OverlayOf(TutorialOverlay overlay) {
+    switch (overlay) {
+        case TutorialOverlay::Lv1:
+            return &tutorial_lv1;
+        case TutorialOverlay::Lv2:
+            return &tutorial_lv2;
+        case TutorialOverlay::Lv3:
+            return &tutorial_lv3;
+        case TutorialOverlay::Lv7:
+            return &tutorial_lv7;
+        case TutorialOverlay::Lv8:
+            return &tutorial_lv8;
+        case TutorialOverlay::Lv13:
+            return &tutorial_lv13;
+    }
+    return nullptr;
+}
+
+void GamePlayManager::SetupMode() {
+    for (auto& panel : listUIMode) SetActive(panel, false);
+    // One row per mode: the five input objects in column order, then the panel.
+    auto apply = [this](bool draw, bool delMouse, bool delErase, bool search, bool xray,
+                        size_t panel) {
+        SetActive(modeDraw_Line, draw);
+        SetActive(modeDelete_onMouseEvent, delMouse);
+        SetActive(modeDelete_Erase, delErase);
+        SetActive(modeSearch_Glass, search);
+        if (search && modeSearch_Glass) modeSearch_Glass->transform()->SetPosition({3, -4, 0});
+        SetActive(modeXray_Glass, xray);
+        if (xray && modeXray_Glass) modeXray_Glass->transform()->SetPosition({3, -4, 0});
+        if (panel < listUIMode.size())
+            SetActive(listUIMode[panel], true);
+        else
+            Debug::LogError("GamePlayManager: no mode panel " + std::to_string(panel));
+    };
+    switch (gameMode) {
+        case GameMode::Draw:
+            apply(true, false, false, false, false, 0);
+            break;
+        case GameMode::Delete:
+            apply(false, true, true, false, false, 1);
+            ResetEraserBrush();
+            break;
+        case GameMode::Search:
+            apply(false, false, false, true, false, 2);
+            break;
+        case GameMode::Drag:
+            apply(false, false, false, false, false, 3);
+            if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_DRAG)) {
+                PlayerPrefs::SetInt(Constant::FIRSTTUT_DRAG, 1);
+                ShowHintSuccess();
+            }
+            break;
+        case GameMode::Xray:
+            apply(false, false, false, false, true, 2);
+            break;
+        case GameMode::Cut:
+        case GameMode::PullPin:
+            apply(false, false, false, false, false, 3);
+            break;
+        case GameMode::CutDual:
+            break;
+    }
+}
+
+void GamePlayManager::WinLevel(float timeDelay) {
+    gameState = GameState::Win;
+    SetActive(tutorial_lv1, false);
+    SetActive(tutorial_lv3, false);
+    SetEffectActive(fxWin, true);
+    if (fxWin) fxWin->Play();
+    SetActive(btnHint, false);
+    SetActive(btnReplay, false);
+    LevelManager* level = levelManager ? levelManager.get() : LevelManager::Live();
+    if (iconSuccess && level && level->iconSuccess)
+        iconSuccess->transform()->SetPosition(level->iconSuccess->position());
+    SetActive(iconSuccess, true);
+    ShowEmoji();
+    switch (gameMode) {
+        case GameMode::Delete:
+            SetActive(modeDelete_onMouseEvent, false);
+            break;
+        case GameMode::Search:
+            SetActive(modeSearch_Glass, false);
+            break;
+        case GameMode::Drag:
+            if (modeDrag_corou != 0) StopCoroutine(modeDrag_corou);
+            break;
+        case GameMode::Xray:
+            SetActive(modeXray_Glass, false);
+            break;
+        default:
+            break;
+    }
+    Invoke("ShowButtonNext", timeDelay);
+    if (IsMainSequence(GameManager::Instance()->currentChapter))
+        WinMainSequence();
+    else
+        WinChapter();
+    RateCheck();
+}
+
+void GamePlayManager::WinMainSequence() {
+    GameManager* gm = GameManager::Instance();
+    const int level = currentLevel;
+    if (level < gm->maxLevel) PlayerPrefs::SetInt(Constant::CURRENT_LEVEL, level + 1);
+    if (level >= PlayerPrefs::GetInt(Constant::MAX_LEVEL, 1)) {
+        PlayerPrefs::SetInt(Constant::MAX_LEVEL, level + 1);
+        Debug::Log("MaxLevel :" + std::to_string(level + 1));
+        Debug::Log("WinLevel_" + std::to_string(level) + "_Day" + std::to_string(LoginCount()));
+        Debug::Log("USER_PROPERTIES_UnlockLevel :" + std::to_string(level));
+        UnlockChapters(level);
+        SendUnlockLevel(level + 1);
+    }
+    if (level == 90 && PlayerPrefs::GetInt(Constant::TALLY_EVENT_COMPLETED_LEVEL_90, 0) == 0) {
+        PlayerPrefs::SetInt(Constant::TALLY_EVENT_COMPLETED_LEVEL_90, 1);
+        if (int day = LoginCount(); day <= 6)
+            gm->LogEventBeacon("Tally_Event_Completed_Level_90_Day" + std::to_string(day));
+    }
+    using Status = Analytics::Feature_LEVEL_STATUS;
+    SendLevelStatus(Status::ACTION_NAME::_finish,
+                    useHint ? Status::USE_HELP::_yes : Status::USE_HELP::_no, level);
+}
+
+void GamePlayManager::UnlockChapters(int level) {
+    GameManager* gm = GameManager::Instance();
+    for (int i = 0; i <= 3; ++i) {
+        auto chapter = static_cast<Chapter>(i);
+        if (static_cast<size_t>(i) >= gm->listChapter.size()) break;
+        std::string key = ChapterKey(Constant::UNLOCK_CHAPTER, chapter);
+        if (level < gm->listChapter[i].level_Unlock || PlayerPrefs::HasKey(key)) continue;
+        PlayerPrefs::SetInt(key, 1);
+        if (chapter == Chapter::Circle) ShowPopupUnlockChapter();
+    }
+}
+
+void GamePlayManager::WinChapter() {
+    GameManager* gm = GameManager::Instance();
+    Chapter chapter = gm->currentChapter;
+    const DataChapter* data = ChapterData(*gm, chapter);
+    const int level = currentLevel;
+    if (data && level < data->maxLevel)
+        PlayerPrefs::SetInt(ChapterKey(Constant::CURRENT_LEVEL_CHAPTER, chapter), level + 1);
+    std::string maxKey = ChapterKey(Constant::MAX_LEVEL_CHAPTER, chapter);
+    if (level >= PlayerPrefs::GetInt(maxKey, 1)) {
+        PlayerPrefs::SetInt(maxKey, level + 1);
+        Debug::Log("MaxLevel :" + std::to_string(level + 1));
+    }
+}
+
+void GamePlayManager::ShowButtonNext() {
+    if (gameState == GameState::Win) SetActive(btnNext, true);
+}
+
+void GamePlayManager::ShowEmoji() {
+    if (!fx_emoji) return;
+    fx_emoji->gameObject()->SetActive(true);
+    LevelManager* level = levelManager ? levelManager.get() : LevelManager::Live();
+    if (level) {
+        auto index = static_cast<size_t>(level->typeEmoji);
+        if (index < listMaterialEmoji.size())
+            fx_emoji->texture = listMaterialEmoji[index];
+        else
+            Debug::LogError("GamePlayManager: no emoji picture " + std::to_string(index));
+    }
+    if (level && level->posEmoji) {
+        fx_emoji->transform()->SetPosition(level->posEmoji->position());
+    } else {
+        Services* services = GameServices();
+        int side = services ? services->Random().Range(0, 2) : 0;
+        fx_emoji->transform()->SetPosition(side == 0 ? Vec3{2.2f, 3.5f, 0} : Vec3{-2.2f, 3.5f, 0});
+    }
+    fx_emoji->Play();
+}
+
+void GamePlayManager::ShowPopupUnlockChapter() {
+    SetActive(popupUnlockChapter, true);
+    if (contentPopupUnlockChapter)
+        AnimationPopup::Instance()->ShowPopup(contentPopupUnlockChapter.get(), TypePopup::Scale,
+                                              0.25f);
+}
+
+void GamePlayManager::CheckHintTut() {
+    if (isShowHint) isShowHint = false;
+    for (Ref<GameObject>* overlay : {&tutorial_lv7, &tutorial_lv8, &tutorial_lv13})
+        if (*overlay && (*overlay)->activeSelf()) (*overlay)->SetActive(false);
+}
+
+}  // namespace pr

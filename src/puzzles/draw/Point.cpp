@@ -1,0 +1,27 @@
+#include "puzzles/draw/Point.h"
+
+#include "platform/render/Animator.h"
+#include "puzzles/LevelManager.h"
+
+namespace pr {
+
+namespace {
+const bool registered = RegisterType<Point, Behaviour>("Point");
+}
+
+void Point::Start() {
+    anim = GetComponent<Animator>();
+}
+
+void Point::OnTriggerEnter2D(Collider2D*) {}
+
+void Point::CallAnim(float time, float timeloop) {
+    InvokeRepeating("PlayAnim", time, timeloop);
+}
+
+void Point::PlayAnim() {
+    if (!gameObject()->activeInHierarchy() || !anim) return;
+    anim->Play("PointAnimation", 0);
+}
+
+}  // namespace pr
