@@ -1,17 +1,10 @@
-// PENDING: placeholder bodies so the screen links before its other concerns land. The hints
-// (GamePlayManagerHints.cpp), the popups, settings and developer level jump
-// (GamePlayManagerPopups.cpp) and the erase brush's reset (the erase mode) replace these
-// bodies and remove them from this file. None of them does anything yet.
+// PENDING: placeholder bodies so the screen links before its other concerns land. The popups,
+// settings and developer level jump (GamePlayManagerPopups.cpp) and the erase brush's reset
+// (the erase mode) replace these bodies and remove them from this file. None of them does
+// anything yet.
 #include "gameplay/GamePlayManager.h"
 
 namespace pr {
-
-// Hints.
-void GamePlayManager::ClickButtonHint() {}
-void GamePlayManager::ShowHintSuccess() {}
-Routine GamePlayManager::ShowTutDrag() {
-    co_return;
-}
 
 // Popups, settings and the developer level jump.
 void GamePlayManager::ClickButtonSetting() {}

@@ -249,7 +249,7 @@ class GameplayWorld {
         s.popupUnlockChapter = Make("popupUnlockChapter", root, false);
         s.contentPopupUnlockChapter =
             Make("contentPopupUnlockChapter", Named("popupUnlockChapter"))->transform();
-        s.hintObject = Assets::Load<Prefab>("Prefabs/HintPoint");
+        s.hintObject = Assets::Load<Prefab>("prefabs/HintPoint");
     }
 
     std::map<std::string, GameObject*> objects_;
