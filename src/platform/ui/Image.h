@@ -28,7 +28,7 @@ class Image : public Graphic {
     static void Reflect(B& t) {
         t.Field("sprite", &Image::sprite)
             .Field("material", &Image::material)
-            .Field("type", &Image::type)
+            .Field("imageType", &Image::type)  // "type" already names the component in files
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillAmount", &Image::fillAmount)
             .Field("preserveAspect", &Image::preserveAspect);
