@@ -21,11 +21,13 @@
 #include "platform/host/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/draw/DrawLine.h"
 
 namespace pr::test {
 
@@ -100,8 +102,12 @@ inline json DrawTemplate(const std::vector<std::pair<float, float>>& points,
         markers.push_back(
             Obj("P" + std::to_string(i), {}, {}, {points[i].first, points[i].second, 0}));
     json walls = json::array();
-    for (const char* w : {"WallLeft", "WallRight", "WallBottom", "WallTop"})
-        walls.push_back(Obj(w, json::array({{{"type", "Wall"}}})));
+    for (const char* w : {"WallLeft", "WallRight", "WallBottom", "WallTop"}) {
+        bool upright = std::string(w) == "WallLeft" || std::string(w) == "WallRight";
+        json box{{"type", "BoxCollider2D"}, {"isTrigger", true}};
+        box["size"] = upright ? json::array({0.3, 40}) : json::array({40, 0.3});
+        walls.push_back(Obj(w, json::array({box, {{"type", "Wall"}}})));
+    }
     fields["hint"] = RefTo("Hint");
     fields["hintInstan"] = RefTo("HintInstan");
     fields["listWall"] = json::array({RefTo("Walls/WallLeft"), RefTo("Walls/WallRight"),
@@ -201,6 +207,7 @@ class GameplayWorld {
     AdsManager* ads = nullptr;
     RemoteConfigControl* config = nullptr;
     GamePlayManager* screen = nullptr;
+    DrawLine* drawer = nullptr;
 
   private:
     GameObject* Make(const std::string& name, GameObject* parent, bool on = true) {
@@ -232,7 +239,11 @@ class GameplayWorld {
         s.tutorial_lv13 = Make("tutorial_lv13", root, false);
         s.fx_emoji = Make("fx_emoji", root, false)->AddComponent<ParticleSystem>();
         for (int i = 0; i < 12; ++i) s.listMaterialEmoji.push_back("emoji" + std::to_string(i));
+        Make("Main Camera", nullptr)->AddComponent<Camera>()->gameObject()->tag = "MainCamera";
         s.modeDraw_Line = Make("modeDraw_Line", root, false);
+        drawer = s.modeDraw_Line->AddComponent<DrawLine>();
+        drawer->linePrefab = Assets::Load<Prefab>("prefabs/Line");
+        drawer->Pen = Make("Pen", s.modeDraw_Line.get(), false)->transform();
         s.modeDelete_onMouseEvent = Make("modeDelete_onMouseEvent", root, false);
         s.modeDelete_Erase = Make("modeDelete_Erase", root, false);
         s.modeSearch_Glass = Make("modeSearch_Glass", root, false);

@@ -58,18 +58,17 @@ TEST(SetupLevel, MissingTemplateKeepsTitleModeTutorialAndStartEvent) {
     w.Frame();
     ASSERT_EQ(w.screen->gameMode, GameMode::Cut);
     w.LevelEvents();
-    PlayerPrefs::SetInt("CurrentLevel", 2);  // no template 2
+    PlayerPrefs::SetInt("CurrentLevel", 11);  // no template 11
     w.screen->SetupLevel();
     w.Frame();
-    EXPECT_EQ(w.screen->textLevel->text, "LEVEL 2");
+    EXPECT_EQ(w.screen->textLevel->text, "LEVEL 11");
     EXPECT_EQ(w.LevelCount(), 0);
     EXPECT_FALSE(w.screen->levelManager);
     EXPECT_EQ(w.screen->gameMode, GameMode::Cut);
     EXPECT_FALSE(w.Active("btnHint")) << "the cut swap uses the previous mode";
     EXPECT_TRUE(w.Active("btnReplay"));
-    EXPECT_TRUE(w.Active("tutorial_lv2"));
-    EXPECT_TRUE(w.screen->showTutLv2);
-    EXPECT_THAT(w.LevelEvents(), ElementsAre("level_status{action_name=_start,level=2}"));
+    EXPECT_TRUE(w.Active("tutorial_lv13"));
+    EXPECT_THAT(w.LevelEvents(), ElementsAre("level_status{action_name=_start,level=11}"));
 }
 
 TEST(SetupLevel, RebuildLeavesOneLevelAndANewComponent) {

@@ -367,7 +367,8 @@ TEST(CutRules, NoPiecesWinsInTheFirstFrame) {
 TEST(LevelLookup, NoLevelOnScreenMeansNoLevelComponent) {
     GameplayWorld w;
     SkipTutorials();
-    w.Frame();  // no template for level 1
+    PlayerPrefs::SetInt("CurrentLevel", 15);  // no template 15
+    w.Frame();
     EXPECT_EQ(LevelManager::Live(), nullptr);
     w.Tap();
     EXPECT_EQ(LevelManager::Live(), nullptr);

@@ -1,5 +1,6 @@
 #include "puzzles/draw/Point.h"
 
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Animator.h"
 #include "puzzles/LevelManager.h"
 
@@ -13,7 +14,10 @@ void Point::Start() {
     anim = GetComponent<Animator>();
 }
 
-void Point::OnTriggerEnter2D(Collider2D*) {}
+void Point::OnTriggerEnter2D(Collider2D* other) {
+    if (!other || !other->CompareTag("line")) return;
+    if (LevelManager* level = LevelManager::Live()) level->presentcount += 1;
+}
 
 void Point::CallAnim(float time, float timeloop) {
     InvokeRepeating("PlayAnim", time, timeloop);

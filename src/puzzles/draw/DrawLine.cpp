@@ -1,0 +1,126 @@
+#include "puzzles/draw/DrawLine.h"
+#include "platform/object/TypeRegistry.h"
+
+#include "gameplay/GamePlayManager.h"
+#include "platform/assets/AssetField.h"
+#include "platform/host/Debug.h"
+#include "platform/input/Input.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Prefab.h"
+#include "puzzles/draw/StrokeRules.h"
+
+namespace pr {
+
+template <class B>
+void DrawLine::Reflect(B& t) {
+    t.Field("camMain", &DrawLine::camMain)
+        .Field("offset", &DrawLine::offset)
+        .Field("smoothMouse", &DrawLine::smoothMouse)
+        .Field("cachePos", &DrawLine::cachePos)
+        .Field("mouse", &DrawLine::mouse)
+        .Field("vector", &DrawLine::vector)
+        .Field("linePrefab", &DrawLine::linePrefab)
+        .Field("currentLine", &DrawLine::currentLine)
+        .Field("lineRenderer", &DrawLine::lineRenderer)
+        .Field("fingerPositions", &DrawLine::fingerPositions)
+        .Field("edgeCollider", &DrawLine::edgeCollider)
+        .Field("Pen", &DrawLine::Pen);
+    t.Operation("ResetLine", &DrawLine::ResetLine).Operation("CreateLine", &DrawLine::CreateLine);
+}
+
+namespace {
+
+const bool registered = RegisterType<DrawLine, Behaviour>("DrawLine");
+
+Vec3 Flat(Vec2 p) {
+    return Vec3{p.x, p.y, 0};
+}
+
+}  // namespace
+
+void DrawLine::OnEnable() {
+    ResetLine();
+}
+
+void DrawLine::Start() {
+    camMain = Camera::main();
+    ResetLine();
+    if (Pen) cachePos = Pen->position().xy();
+}
+
+void DrawLine::ResetLine() {
+    if (!linePrefab) {
+        Debug::LogError("DrawLine: no line template");
+        return;
+    }
+    GameObject* line = Instantiate(linePrefab, nullptr);
+    if (!line) return;
+    line->SetActive(false);
+    currentLine = line;
+    lineRenderer = line->GetComponent<LineRenderer>();
+    edgeCollider = line->GetComponent<EdgeCollider2D>();
+}
+
+bool DrawLine::PointerWorld(Vec2& out) const {
+    if (!camMain) return false;
+    out = camMain->ScreenToWorldPoint(Input::mousePosition()).xy();
+    return true;
+}
+
+void DrawLine::Update() {
+    GamePlayManager* screen = GamePlayManager::Instance();
+    if (screen->showTutLv2 || screen->gameMode != GameMode::Draw) return;
+    Vec2 w;
+    if (!PointerWorld(w)) return;
+    if (Input::GetMouseButtonDown(0) && screen->gameState == GameState::Playing) CreateLine();
+    if (Input::GetMouseButton(0)) {
+        mouse = SmoothToward(cachePos, w, smoothMouse);
+        if (Pen) Pen->SetPosition(Flat(mouse + offset));
+        cachePos = mouse;
+        if (AddsVertex(fingerPositions, mouse)) UpdateLine(mouse);
+    }
+    if (Input::GetMouseButtonUp(0)) Release(w);
+}
+
+void DrawLine::Release(Vec2 w) {
+    fingerPositions = {w, w};
+    if (lineRenderer) {
+        lineRenderer->SetPositionCount(2);
+        lineRenderer->SetPosition(0, Flat(w));
+        lineRenderer->SetPosition(1, Flat(w));
+    }
+    if (currentLine) currentLine->SetActive(false);
+    if (Pen) Pen->gameObject()->SetActive(false);
+}
+
+void DrawLine::CreateLine() {
+    Vec2 p;
+    if (!PointerWorld(p)) return;
+    if (currentLine) currentLine->SetActive(true);
+    fingerPositions = {p, p};
+    if (lineRenderer) {
+        lineRenderer->SetPositionCount(2);
+        lineRenderer->SetPosition(0, Flat(p));
+        lineRenderer->SetPosition(1, Flat(p));
+    }
+    if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
+    if (Pen) {
+        Pen->gameObject()->SetActive(true);
+        Pen->SetPosition(Flat(p));
+    }
+    cachePos = p;
+}
+
+void DrawLine::UpdateLine(Vec2 newFingerPos) {
+    fingerPositions.push_back(newFingerPos);
+    if (lineRenderer) {
+        lineRenderer->SetPositionCount(lineRenderer->positionCount() + 1);
+        lineRenderer->SetPosition(lineRenderer->positionCount() - 1, Flat(newFingerPos));
+    }
+    if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
+}
+
+}  // namespace pr

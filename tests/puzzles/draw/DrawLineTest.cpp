@@ -1,0 +1,150 @@
+// The drawer and the judgement of real strokes: the finger's path becomes a line whose
+// collider meets the hint points and walls through the physics.
+#include <gtest/gtest.h>
+
+#include "gameplay/GameplayWorld.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace pr::test {
+namespace {
+
+// Reference-screen pixels (origin bottom-left) of a world point, for the camera at the origin.
+Vec2 Screen(Vec2 world) {
+    return {540 + world.x * 100, 960 + world.y * 100};
+}
+
+struct DrawWorld : GameplayWorld {
+    explicit DrawWorld(const std::vector<std::pair<float, float>>& points, float smooth = 1) {
+        for (const char* f : {"FirstTutLv1", "FirstTutLv2"}) PlayerPrefs::SetInt(f, 1);
+        templates.Write("Levels/Level1", DrawTemplate(points));
+        drawer->smoothMouse = smooth;
+        Frame();
+    }
+    void Press(Vec2 at) {
+        g.world().input().Inject({InputEvent::Kind::PointerDown, Screen(at)});
+        Frame();
+    }
+    void Move(Vec2 to) {
+        g.world().input().Inject({InputEvent::Kind::PointerMove, Screen(to)});
+        Frame();
+    }
+    void Release() {
+        g.world().input().Inject({InputEvent::Kind::PointerUp, {}});
+        Frame();
+    }
+    // A stroke along the polyline in steps of at most 0.2 units, one frame each.
+    void Stroke(const std::vector<Vec2>& path) {
+        Press(path[0]);
+        for (size_t i = 1; i < path.size(); ++i) {
+            Vec2 a = path[i - 1], b = path[i];
+            int steps = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(a, b) / 0.2f)));
+            for (int s = 1; s <= steps; ++s) Move(Vec2::Lerp(a, b, static_cast<float>(s) / steps));
+        }
+        g.world().input().Inject({InputEvent::Kind::PointerUp, Screen(path.back())});
+        Frame();
+    }
+    GameState state() const { return screen->gameState; }
+    GameObject* line() { return drawer->currentLine.get(); }
+};
+
+TEST(DrawStroke, ThroughEveryPointWins) {
+    DrawWorld w({{-2, 0}, {0, 1}, {2, 0}});
+    w.Stroke({{-3, 0}, {0, 1}, {3, 0}});
+    EXPECT_EQ(w.state(), GameState::Success);
+}
+
+TEST(DrawStroke, MissingAPointFails) {
+    DrawWorld w({{-2, 0}, {0, 1}, {2, 0}});
+    w.Stroke({{-3, 0}, {3, 0}});
+    EXPECT_EQ(w.state(), GameState::Playing);
+    EXPECT_EQ(w.Level()->presentcount, 0);
+}
+
+TEST(DrawStroke, TouchingAWallFailsAndTheNextStrokeStartsFresh) {
+    DrawWorld w({{-1, 0}, {1, 0}});  // the left wall stands at x = -4.5
+    w.Stroke({{-5, 0}, {2, 0}});
+    EXPECT_EQ(w.state(), GameState::Playing);
+    EXPECT_FALSE(w.Level()->collisionWall);
+    w.Stroke({{-2, 0}, {2, 0}});
+    EXPECT_EQ(w.state(), GameState::Success);
+}
+
+TEST(DrawStroke, StrokesDoNotAddUp) {
+    DrawWorld w({{-2, 0}, {2, 0}});
+    w.Stroke({{-3, 0}, {-1, 0}});
+    w.Stroke({{1, 0}, {3, 0}});
+    EXPECT_EQ(w.state(), GameState::Playing);
+}
+
+TEST(DrawLine, VertexOnlyBeyondATenthOfAUnit) {
+    DrawWorld w({{-2, 0}, {2, 0}});
+    w.Press({0, 0});
+    ASSERT_EQ(w.drawer->fingerPositions.size(), 2u);
+    w.Move({0.1f, 0});
+    EXPECT_EQ(w.drawer->fingerPositions.size(), 2u);
+    EXPECT_EQ(w.drawer->lineRenderer->positionCount(), 2);
+    w.Move({0.1001f, 0});
+    EXPECT_EQ(w.drawer->fingerPositions.size(), 3u);
+    EXPECT_EQ(w.drawer->lineRenderer->positionCount(), 3);
+    EXPECT_EQ(w.drawer->edgeCollider->points, w.drawer->fingerPositions);
+}
+
+TEST(DrawLine, SmoothedPenLagsAndTheLineFollowsThePen) {
+    DrawWorld w({{-2, 0}, {2, 0}}, 0.5f);
+    w.drawer->offset = {0.5f, 0.5f};
+    w.Press({0, 0});
+    w.Move({2, 0});
+    EXPECT_EQ(w.drawer->mouse, (Vec2{1, 0}));
+    EXPECT_EQ(w.drawer->Pen->position(), (Vec3{1.5f, 0.5f, 0}));
+    EXPECT_EQ(w.drawer->fingerPositions.back(), (Vec2{1, 0}));
+    w.Frame();
+    EXPECT_EQ(w.drawer->mouse, (Vec2{1.5f, 0}));
+}
+
+TEST(DrawLine, ReleaseSwitchesLineAndPenOff) {
+    DrawWorld w({{-2, 0}, {2, 0}});
+    w.Press({-1, 0});
+    ASSERT_TRUE(w.line()->activeSelf());
+    ASSERT_TRUE(w.drawer->Pen->gameObject()->activeSelf());
+    w.Move({0, 0});
+    w.Move({1, 1});
+    w.g.world().input().Inject({InputEvent::Kind::PointerUp, Screen({1, 1})});
+    w.Frame();
+    EXPECT_FALSE(w.line()->activeSelf());
+    EXPECT_FALSE(w.drawer->Pen->gameObject()->activeSelf());
+    EXPECT_EQ(w.drawer->lineRenderer->positionCount(), 2);
+    EXPECT_EQ(w.drawer->lineRenderer->GetPosition(0), (Vec3{1, 1, 0}));
+    EXPECT_EQ(w.drawer->fingerPositions, (std::vector<Vec2>{{1, 1}, {1, 1}}));
+}
+
+TEST(DrawLine, NoStrokeOutsidePlayingOrDuringTheLevelTwoTutorial) {
+    {
+        DrawWorld w({{-2, 0}, {2, 0}});
+        w.screen->gameState = GameState::Success;
+        w.Press({0, 0});
+        EXPECT_FALSE(w.line()->activeSelf());
+    }
+    {
+        DrawWorld w({{-2, 0}, {2, 0}});
+        w.screen->showTutLv2 = true;
+        w.Press({0, 0});
+        w.Move({1, 0});
+        EXPECT_FALSE(w.line()->activeSelf());
+        EXPECT_TRUE(w.drawer->fingerPositions.empty());
+    }
+}
+
+TEST(DrawLine, EachEnablingMakesANewLineObject) {
+    DrawWorld w({{-2, 0}, {2, 0}});
+    Ref<GameObject> first(w.line());
+    w.screen->modeDraw_Line->SetActive(false);
+    w.screen->modeDraw_Line->SetActive(true);
+    EXPECT_NE(w.line(), first.get());
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(first->activeSelf());
+}
+
+}  // namespace
+}  // namespace pr::test
