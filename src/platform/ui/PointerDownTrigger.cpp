@@ -1,0 +1,31 @@
+#include "platform/ui/PointerDownTrigger.h"
+
+#include "platform/host/Debug.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace pr {
+
+namespace {
+const bool registered = RegisterType<PointerDownTrigger, Behaviour>("PointerDownTrigger");
+}
+
+void PointerDownTrigger::Update() {
+    if (!Input::GetMouseButtonDown(0)) return;
+    Graphic* hit = EventSystem::Raycast(Input::mousePosition());
+    for (GameObject* go = hit ? hit->gameObject() : nullptr; go; go = go->parent()) {
+        if (go != gameObject()) continue;
+        Press();
+        return;
+    }
+}
+
+void PointerDownTrigger::Press() {
+    for (const Binding& b : onPointerDown)
+        if (auto error = b.Invoke(gameObject())) Debug::LogError("PointerDownTrigger: " + *error);
+}
+
+}  // namespace pr

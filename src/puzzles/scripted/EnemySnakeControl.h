@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/object/Behaviour.h"
+
+namespace pr {
+
+// A piece of level templates without behaviour of its own.
+class EnemySnakeControl : public Behaviour {
+  public:
+    template <class B>
+    static void Reflect(B&) {}
+};
+
+}  // namespace pr

@@ -1,0 +1,58 @@
+#include "puzzles/search/MoveGlass.h"
+
+#include "gameplay/GamePlayManager.h"
+#include "platform/input/Input.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "puzzles/drag/PlayArea.h"
+
+namespace pr {
+
+namespace {
+const bool registered = RegisterType<MoveGlass, Behaviour>("MoveGlass");
+}
+
+void MoveGlass::Awake() {
+    Offset = Vec2{-1.1f, 1.1f};
+}
+
+void MoveGlass::Start() {
+    _camera = Camera::main();
+}
+
+void MoveGlass::Update() {
+    GamePlayManager* screen = GamePlayManager::Instance();
+    const bool glassMode =
+        screen->gameMode == GameMode::Search || screen->gameMode == GameMode::Xray;
+    if (!glassMode || screen->gameState != GameState::Playing) return;
+    if (Input::GetMouseButtonDown(0))
+        Press();
+    else if (Input::GetMouseButton(0) && !clickUI)
+        Follow();
+}
+
+void MoveGlass::Press() {
+    // Only touches are tested against the UI; a mouse press always moves the glass.
+    if (Input::touchCount() > 0 && EventSystem::IsPointerOverUI(Input::GetTouch(0).position)) {
+        clickUI = true;
+        return;
+    }
+    clickUI = false;
+    _objLastPost = transform()->position().xy();
+    GamePlayManager* screen = GamePlayManager::Instance();
+    if (screen->isShowHint) screen->isShowHint = false;
+    screen->CheckHintTut();
+}
+
+void MoveGlass::Follow() {
+    if (!_camera) _camera = Camera::main();
+    if (!_camera) return;
+    const Vec2 finger = _camera->ScreenToWorldPoint(Input::mousePosition()).xy();
+    _cameraPos = ClampToPlayArea(finger + Offset);
+    vector = FollowStep(_objLastPost, _cameraPos, smoothFollow);
+    transform()->SetPosition(Vec3{vector.x, vector.y, 0});
+    _objLastPost = vector;
+}
+
+}  // namespace pr

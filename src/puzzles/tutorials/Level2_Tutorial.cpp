@@ -1,0 +1,31 @@
+#include "puzzles/tutorials/Level2_Tutorial.h"
+
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "effects/Vibration.h"
+#include "gameplay/GamePlayManager.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/render/Animator.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace pr {
+
+namespace {
+const bool registered = RegisterType<Level2_Tutorial, Behaviour>("Level2_Tutorial");
+}
+
+void Level2_Tutorial::ChangeAnimation(int id) {
+    // Taps out of order, and anything after the fourth, do nothing.
+    if (id < 1 || id > 4 || id != number) return;
+    if (PlayerPrefs::GetInt(Constant::VIBRATE_OFF, 0) == 0) Vibration::Vibrate(25);
+    number = id + 1;
+    if (anim) anim->Play(anim_name[static_cast<size_t>(id)]);
+    if (id == 4) Invoke("Win", 2);
+}
+
+void Level2_Tutorial::Win() {
+    GameManager::Instance()->PlaySoundWin();
+    GamePlayManager::Instance()->WinLevel(1);
+}
+
+}  // namespace pr
