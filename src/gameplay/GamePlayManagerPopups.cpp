@@ -1,0 +1,229 @@
+// The gameplay screen's settings panel, rate popup, quit popup, vibration button and developer
+// level jump.
+#include <algorithm>
+#include <string>
+
+#include "core/AnimationPopup.h"
+#include "core/Constant.h"
+#include "core/Feature_RATE.h"
+#include "core/GameManager.h"
+#include "core/Progress.h"
+#include "core/Tracker.h"
+#include "effects/Vibration.h"
+#include "gameplay/EscapeManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/RateCheckRule.h"
+#include "gameplay/WholeNumber.h"
+#include "platform/host/Debug.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/ServicesModule.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+
+namespace pr {
+
+namespace {
+
+constexpr float kPopupTime = 0.25f;
+// Taps on the hidden control before the next one unlocks the developer level jump.
+constexpr int kCheatUnlockTaps = 10;
+
+void SetActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void SetFront(CurrentPopup popup) {
+    EscapeManager::Instance()->ChangeCurrentPopup(popup);
+}
+
+void PlayButton() {
+    GameManager::Instance()->PLaySoundButton();
+}
+
+void ShowPanel(const Ref<Transform>& panel) {
+    if (panel) AnimationPopup::Instance()->ShowPopup(panel.get(), TypePopup::Scale, kPopupTime);
+}
+
+void HidePanel(const Ref<Transform>& panel) {
+    if (panel) AnimationPopup::Instance()->HidePopup(panel.get(), TypePopup::Scale, kPopupTime);
+}
+
+// A stored 0/1 setting flipped: 1 when it was 0, else 0.
+void FlipSetting(const char* key) {
+    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) == 0 ? 1 : 0);
+}
+
+// The toggle's image shows the stored state: `off` while the key is non-zero.
+void ShowToggle(const Ref<Image>& image, const char* key, const std::shared_ptr<Sprite>& on,
+                const std::shared_ptr<Sprite>& off) {
+    if (!image) return;
+    image->sprite = PlayerPrefs::GetInt(key, 0) != 0 ? off : on;
+    image->SetNativeSize();
+}
+
+void SendRate(const std::string& star, int level) {
+    Analytics::Feature_RATE record;
+    record.star = star;
+    record.level = std::to_string(level);
+    Analytics::Tracker::LogEvent(record);
+}
+
+}  // namespace
+
+void GamePlayManager::ClickButtonSetting() {
+    PlayButton();
+    if (activeSetting) {
+        activeSetting = false;
+        SetFront(CurrentPopup::GamePlay);
+        if (settingAnimator) settingAnimator->Play(settingOff);
+        return;
+    }
+    activeSetting = true;
+    SetFront(CurrentPopup::Setting);
+    if (settingAnimator) settingAnimator->Play(settingOn);
+    // The toggles show the stored state every time the panel slides out, never a stale one.
+    SetupMusicSetting();
+    SetupSoundSetting();
+    SetupVibrateSetting();
+}
+
+void GamePlayManager::ButtonMusic() {
+    FlipSetting(Constant::MUSIC_MUTE);
+    SetupMusicSetting();
+    GameManager::Instance()->SetupMusic();
+    PlayButton();
+}
+
+void GamePlayManager::ButtonSound() {
+    FlipSetting(Constant::SOUND_MUTE);
+    SetupSoundSetting();
+    // The click comes after the change: switching sound off is silent, on clicks.
+    GameManager::Instance()->SetupSound();
+    PlayButton();
+}
+
+void GamePlayManager::ButtonVibrate() {
+    FlipSetting(Constant::VIBRATE_OFF);
+    SetupVibrateSetting();
+    PlayButton();
+}
+
+void GamePlayManager::SetupMusicSetting() {
+    ShowToggle(music, Constant::MUSIC_MUTE, musicOn, musicOff);
+}
+
+void GamePlayManager::SetupSoundSetting() {
+    ShowToggle(sound, Constant::SOUND_MUTE, soundOn, soundOff);
+}
+
+void GamePlayManager::SetupVibrateSetting() {
+    ShowToggle(vibrate, Constant::VIBRATE_OFF, vibrateOn, vibrateOff);
+}
+
+void GamePlayManager::RateCheck() {
+    if (ShouldOfferRating(PlayerPrefs::GetInt(Constant::KEY_STAR, 0), currentLevel))
+        ShowPopRateUs();
+}
+
+void GamePlayManager::ShowPopRateUs() {
+    SetFront(CurrentPopup::PopupRate);
+    closeRate = false;
+    SetActive(popupRate, true);
+    ShowPanel(contentPopRate);
+    SetActive(Rate, true);
+    SetActive(Rate_success, false);
+    for (auto& star : _Star)
+        if (star) star->sprite = starOff;
+}
+
+void GamePlayManager::Rate_Star(int index) {
+    PlayButton();
+    PlayerPrefs::SetInt(Constant::KEY_STAR, index);
+    for (size_t i = 0; i < _Star.size(); ++i)
+        if (_Star[i]) _Star[i]->sprite = static_cast<int>(i) < index ? starOn : starOff;
+    // The platform builds the store link from the application's own id, percent-encoded.
+    if (index >= 5)
+        if (Services* services = GameServices()) services->Application().OpenStorePage();
+    StartCoroutine(ShowRateSuccess());
+    SendRate(std::to_string(index), currentLevel);
+}
+
+Routine GamePlayManager::ShowRateSuccess() {
+    co_await WaitForSeconds(1.0f);
+    SetActive(Rate, false);
+    SetActive(Rate_success, true);
+    co_await WaitForSeconds(0.5f);
+    if (closeRate) co_return;
+    SetFront(CurrentPopup::GamePlay);
+    closeRate = true;
+    HidePanel(contentPopRate);
+}
+
+void GamePlayManager::ClosePopRate() {
+    // Already on its way out (closed, or closed itself after a rating): a second close would
+    // report a second dismissal of the same popup.
+    if (closeRate) return;
+    PlayButton();
+    SetFront(CurrentPopup::GamePlay);
+    closeRate = true;
+    HidePanel(contentPopRate);
+    SendRate("0", currentLevel);
+}
+
+void GamePlayManager::OpenPopupQuit() {
+    if (!popupQuit || popupQuit->activeSelf()) return;
+    popupQuit->SetActive(true);
+    ShowPanel(contentPopQuit);
+}
+
+void GamePlayManager::ClosePopupQuit() {
+    PlayButton();
+    HidePanel(contentPopQuit);
+}
+
+void GamePlayManager::QuitGame() {
+    PlayButton();
+    if (Services* services = GameServices()) services->Application().Quit();
+}
+
+void GamePlayManager::ClickVibration(int volume) {
+    Vibration::Vibrate(static_cast<std::int64_t>(volume));
+}
+
+void GamePlayManager::CheckCheat() {
+    if (PlayerPrefs::HasKey(Constant::CHEAT_LEVEL)) SetActive(DevMode, true);
+}
+
+void GamePlayManager::Cheat() {
+    ++clickCheat;
+    if (clickCheat <= kCheatUnlockTaps || PlayerPrefs::HasKey(Constant::CHEAT_LEVEL)) return;
+    PlayerPrefs::SetInt(Constant::CHEAT_LEVEL, 1);
+    PlayerPrefs::SetInt(Constant::MAX_LEVEL, GameManager::Instance()->maxLevel);
+    SetActive(DevMode, true);
+}
+
+void GamePlayManager::Hacklevel() {
+    std::optional<std::int32_t> typed = input ? ParseWholeNumber(input->text) : std::nullopt;
+    if (!typed) {
+        Debug::Log("Hacklevel: not a whole number, nothing changes");
+        return;
+    }
+    GameManager* gm = GameManager::Instance();
+    const int level = std::min(*typed, gm->maxLevel);
+    if (IsMainSequence(gm->currentChapter))
+        PlayerPrefs::SetInt(Constant::CURRENT_LEVEL, level);
+    else
+        PlayerPrefs::SetInt(ChapterKey(Constant::CURRENT_LEVEL_CHAPTER, gm->currentChapter), level);
+    if (fx_emoji) {
+        fx_emoji->gameObject()->SetActive(false);
+        fx_emoji->Stop();
+    }
+    SetupLevel();
+    SetActive(transitionNext, true);
+    StartCoroutine(DeactiveObj(transitionNext));
+}
+
+}  // namespace pr
