@@ -1,6 +1,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/host/App.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/SceneLoader.h"
@@ -17,6 +18,7 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.scenes().SetBuilder(SceneLoader::Builder());
     if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<EventSystem>());
+    world.AddModule(std::make_unique<PhysicsModule>());
     world.AddModule(std::make_unique<TweenModule>(&world));
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(app.commandLine().headless ? AudioModule::CreateSilent(&world)
