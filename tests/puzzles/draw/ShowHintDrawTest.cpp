@@ -25,20 +25,24 @@ TEST(ShowHintDraw, PointsAppearAndPulseInTurn) {
     w.Level()->ShowHintDraw();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(w.Level()->listHint[i]->GetComponent<SpriteRenderer>()->enabled()) << i;
+    // Called between frames at 0.02 s: the points start pulsing at 0.04, 0.28 and 0.52 s, each
+    // for half a second, and the first again at 0.78 s.
     w.Frame();
     EXPECT_TRUE(w.Pulsing(0));
     EXPECT_FALSE(w.Pulsing(1));
-    w.Run(0.24);
+    w.Run(0.2);
     EXPECT_FALSE(w.Pulsing(1));
     w.Run(0.04);
     EXPECT_TRUE(w.Pulsing(1));
     EXPECT_FALSE(w.Pulsing(2));
     w.Run(0.26);
     EXPECT_TRUE(w.Pulsing(2));
-    // The first point starts again after one round of 3 × 0.25 s.
-    float before = w.Anim(0)->stateTime();
-    w.Run(0.24);
-    EXPECT_LT(w.Anim(0)->stateTime(), before);
+    w.Run(0.1);
+    EXPECT_FALSE(w.Pulsing(0)) << "a pulse lasts half a second";
+    w.Run(0.12);
+    EXPECT_FALSE(w.Pulsing(0));
+    w.Run(0.04);
+    EXPECT_TRUE(w.Pulsing(0));
 }
 
 TEST(ShowHintDraw, InactivePointIgnoresItsPulse) {
