@@ -58,23 +58,8 @@ class WindowLoop {
     double workSeconds_ = 0;
 };
 
-// While a full-screen test ad is up it takes the pointer: a press on its close button closes
-// it and nothing reaches the game, except releases, so a held press is never left stuck. A
-// press on the test banner goes to the banner as well.
 void WindowLoop::Pointer(const InputEvent& ev) {
-    using K = InputEvent::Kind;
-    const bool press = ev.kind == K::PointerDown || ev.kind == K::TouchDown;
-    const bool release = ev.kind == K::PointerUp || ev.kind == K::TouchUp;
-    if (Services* s = GameServices()) {
-        SimAdMediation& ads = s->Ads();
-        if (ads.CurrentShownAd() && !release) {
-            if (press && ServiceOverlay::CloseButton().Contains(ev.position)) ads.CloseShownAd();
-            return;
-        }
-        if (press && ads.IsBannerVisible() &&
-            ServiceOverlay::BannerRect(*ads.Banner()).Contains(ev.position))
-            return;
-    }
+    if (Services* s = GameServices(); s && ServiceOverlay::TakesPointer(*s, ev)) return;
     app_.world().input().Inject(ev);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldView.h"
 #include "platform/services/Services.h"
@@ -57,6 +58,18 @@ Rect ServiceOverlay::BannerRect(const BannerState& b) {
         b.position == BannerPosition::CenterRight)
         y = (kH - kBannerHeight) / 2;
     return {x, y, w, kBannerHeight};
+}
+
+bool ServiceOverlay::TakesPointer(Services& services, const InputEvent& ev) {
+    using K = InputEvent::Kind;
+    const bool press = ev.kind == K::PointerDown || ev.kind == K::TouchDown;
+    const bool release = ev.kind == K::PointerUp || ev.kind == K::TouchUp;
+    SimAdMediation& ads = services.Ads();
+    if (ads.CurrentShownAd() && !release) {
+        if (press && CloseButton().Contains(ev.position)) ads.CloseShownAd();
+        return true;
+    }
+    return press && ads.IsBannerVisible() && BannerRect(*ads.Banner()).Contains(ev.position);
 }
 
 void ServiceOverlay::Draw(Renderer& r, Services& services) {

@@ -11,6 +11,7 @@ namespace pr {
 
 class Renderer;
 class Services;
+struct InputEvent;
 struct BannerState;
 struct ShownAd;
 
@@ -24,6 +25,11 @@ class ServiceOverlay {
     static void DrawTestAd(Renderer& r, const ShownAd& ad);
     static void DrawBanner(Renderer& r, const BannerState& banner);
     static void DrawToast(Renderer& r, const std::string& text);
+
+    // While a full-screen test ad is up it takes the pointer: a press on its close button
+    // closes it, and nothing but releases reaches the game (so a held press is never left
+    // stuck). A press on the visible test banner is the banner's. True when the event is taken.
+    static bool TakesPointer(Services& services, const InputEvent& event);
 
     static Rect CloseButton();
     static Rect BannerRect(const BannerState& banner);

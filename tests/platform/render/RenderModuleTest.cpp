@@ -146,5 +146,33 @@ TEST(ServiceOverlayTest, ATestAdCoversTheScreenAndShowsItsCloseButton) {
     EXPECT_LT(img.At(int(close.x - 20), int(1920 - c.y)).r, 60);
 }
 
+TEST(ServiceOverlayTest, AShownTestAdTakesThePointerUntilItsCloseButtonIsPressed) {
+    GameWorld g;
+    SimAdMediation& ads = g.services().Ads();
+    ads.SetAutoClose(false);
+    ads.SetSdkKey(g.services().Config().sdkKey);
+    ads.InitializeSdk();
+    g.Run(std::chrono::seconds(2));
+    const std::string unit = g.services().Config().interstitialAdUnitId;
+    ads.LoadInterstitial(unit);
+    g.Run(std::chrono::seconds(2));
+    ASSERT_TRUE(ads.IsInterstitialReady(unit));
+    ads.ShowInterstitial(unit, "test");
+    ASSERT_TRUE(ads.CurrentShownAd());
+
+    using K = InputEvent::Kind;
+    const Vec2 close = ServiceOverlay::CloseButton().center();
+    auto takes = [&](K kind, Vec2 at) {
+        return ServiceOverlay::TakesPointer(g.services(), {kind, at});
+    };
+    EXPECT_TRUE(takes(K::PointerDown, {540, 960}));
+    EXPECT_TRUE(takes(K::PointerMove, {540, 900}));
+    EXPECT_FALSE(takes(K::PointerUp, {540, 900}));
+    EXPECT_TRUE(ads.CurrentShownAd());
+    EXPECT_TRUE(takes(K::TouchDown, close));
+    EXPECT_FALSE(ads.CurrentShownAd());
+    EXPECT_FALSE(takes(K::PointerDown, {540, 960}));
+}
+
 }  // namespace
 }  // namespace pr::test
