@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "PopupsWorld.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "puzzles/erase/EraseLevel.h"
+#include "puzzles/erase/HintObject.h"
 
 namespace pr::test {
 namespace {
@@ -204,6 +207,25 @@ TEST(ShowHintSuccess, ACutLevelOnlyHidesTheButtonAndCounts) {
     EXPECT_EQ(HintCount(), 1);
     EXPECT_FALSE(w.screen->isShowHint);
     EXPECT_FALSE(w.On("modeDrag_Tut"));
+}
+
+TEST(ShowHintSuccess, AnEraseLevelPlaysTheHintOfEverySpriteThatHasOne) {
+    ModesWorld w;
+    SkipTutorials();
+    WriteEraseLevel(w, {{.name = "A", .at = {-2, 0}, .hint = true},
+                        {.name = "B", .at = {0, 0}},
+                        {.name = "C", .at = {2, 0}, .target = false, .hint = true}});
+    w.Frame(2);
+    ASSERT_EQ(w.brush->objectErasers.size(), 3u);
+    w.screen->ShowHintSuccess();
+    for (const char* name : {"A", "C"}) {
+        HintObject* hint = Erasable(w, name)->hintObject.get();
+        ASSERT_TRUE(hint) << name;
+        EXPECT_TRUE(hint->_anim->enabled()) << name;
+    }
+    EXPECT_FALSE(Erasable(w, "B")->hintObject);
+    EXPECT_FALSE(w.Active("btnHint"));
+    EXPECT_EQ(HintCount(), 1);
 }
 
 TEST(ShowHintSuccess, SearchAndXrayStartTheBlink) {
