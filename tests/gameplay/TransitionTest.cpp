@@ -103,6 +103,15 @@ TEST(ClickButtonNext, IgnoredWhileItsForcedAdIsOnScreen) {
                 ::testing::ElementsAre("level_status{action_name=_start,level=4}"));
 }
 
+TEST(ClickButtonNext, WithoutAnAdManagerGoesStraightOn) {
+    GameplayWorld w;
+    Destroy(w.ads->gameObject());
+    WinMain(w, 3);
+    w.screen->ClickButtonNext();
+    EXPECT_EQ(w.screen->currentLevel, 4);
+    EXPECT_TRUE(w.Active("transitionNext"));
+}
+
 TEST(ClickButtonRePlay, RebuildsTheSameLevelThroughAnAd) {
     GameplayWorld w;
     SkipTutorials();

@@ -284,6 +284,15 @@ TEST(SearchRules, SuccessFadesTheCoversAndSkipsEmptyEntries) {
     EXPECT_EQ(w.InLevel("Cover")->GetComponent<SpriteRenderer>()->color, (Color{1, 1, 1, 0}));
 }
 
+TEST(SearchRules, CoverWithoutAPictureGoesAtOnce) {
+    json level = SearchTemplate(1, 1);
+    level["components"][0]["listObjectRemove"] = json::array({RefTo("Plain")});
+    level["children"].push_back(Obj("Plain"));
+    RulesWorld w(level);
+    w.Level()->ShowSuccess();
+    EXPECT_FALSE(w.InLevel("Plain")->activeSelf());
+}
+
 TEST(SearchRules, HintBlinksUntilThePlayerActs) {
     RulesWorld w(SearchTemplate(1, 1));
     auto* sprite = w.InLevel("Items/I0")->GetComponent<SpriteRenderer>();
