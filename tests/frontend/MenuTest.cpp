@@ -6,6 +6,8 @@
 
 #include "MenuWorld.h"
 #include "core/Constant.h"
+#include "effects/EffectCoin.h"
+#include "frontend/CoinFlight.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Sprite.h"
@@ -305,6 +307,38 @@ TEST(MenuSettings, OpeningThePopupShowsTheStoredValues) {
     w.menu->ClickButtonCloseSetting();
     w.Run(0.5);
     EXPECT_FALSE(w.Find("popupSetting")->activeSelf());
+}
+
+// ---- Coin flight of an unlock popup ----
+
+TEST(CoinFlight, EachOpeningOfThePopupFliesTheCoinFromItsStart) {
+    MenuWorld w;
+    GameObject* popup = GameObject::Create("popup");
+    popup->SetActive(false);
+    GameObject* from = GameObject::Create("from", popup);
+    from->transform()->SetPosition({-2, 1, 0});
+    GameObject* end = GameObject::Create("end", popup);
+    end->transform()->SetPosition({3, 4, 0});
+    GameObject* coinObject = GameObject::Create("coin", popup);
+    auto* coin = coinObject->AddComponent<EffectCoin>();
+    auto* flight = popup->AddComponent<CoinFlight>();
+    flight->coin = coin;
+    flight->from = from->transform();
+    flight->posEnd = end->transform();
+    flight->delay = 0.3f;
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        popup->SetActive(true);
+        EXPECT_FALSE(coinObject->activeSelf()) << "hidden while the popup grows in";
+        EXPECT_EQ(coinObject->transform()->position(), (Vec3{-2, 1, 0}));
+        w.Run(0.3);
+        EXPECT_TRUE(coinObject->activeSelf());
+        w.Run(0.5);
+        EXPECT_FALSE(coinObject->activeSelf());
+        EXPECT_EQ(coinObject->transform()->position(), (Vec3{3, 4, 0}));
+        popup->SetActive(false);
+    }
 }
 
 }  // namespace
