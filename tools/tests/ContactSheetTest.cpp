@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "levels/ContactSheet.h"
+#include "levels/LevelPicture.h"
+
+namespace pr {
+namespace {
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(ContactSheetPlan, EveryCellFitsTheSheetWithoutOverlap) {
+    for (std::size_t count : {1u, 2u, 20u, 121u, 400u}) {
+        for (int width : {1080, 2160}) {
+            const auto layout = ContactSheet::Plan(count, width);
+            SCOPED_TRACE(std::to_string(count) + " cells, width " + std::to_string(width));
+            const SDL_Rect sheet{0, 0, layout.width, layout.height};
+            EXPECT_EQ(layout.height, width * 16 / 9);
+            ASSERT_GT(layout.thumbWidth, 0);
+            EXPECT_EQ(layout.thumbWidth * 16, layout.thumbHeight * 9);
+            EXPECT_GE(static_cast<std::size_t>(layout.columns * layout.rows), count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const SDL_Rect cell = layout.Cell(i);
+                ASSERT_TRUE(Inside(cell, sheet)) << "cell " << i;
+                EXPECT_TRUE(Inside(layout.Start(i), cell));
+                EXPECT_TRUE(Inside(layout.Win(i), cell));
+                EXPECT_TRUE(Inside(layout.Label(i), cell));
+                EXPECT_FALSE(Overlap(layout.Start(i), layout.Win(i)));
+                if (i + 1 < count) {
+                    EXPECT_FALSE(Overlap(cell, layout.Cell(i + 1)));
+                }
+                if (i + layout.columns < count) {
+                    EXPECT_FALSE(Overlap(cell, layout.Cell(i + layout.columns)));
+                }
+            }
+        }
+    }
+}
+
+TEST(ContactSheetPlan, FewerCellsGetLargerThumbnails) {
+    EXPECT_GT(ContactSheet::Plan(20, 2160).thumbWidth, ContactSheet::Plan(120, 2160).thumbWidth);
+}
+
+RgbaImage Blocks(int w, int h, int block) {
+    RgbaImage img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool odd = ((x / block) + (y / block)) % 2;
+            img.Set(x, y, odd ? Color32{200, 100, 0, 255} : Color32{0, 0, 50, 0});
+        }
+    return img;
+}
+
+TEST(LevelPictureShrink, AveragesEachBlock) {
+    RgbaImage img = Blocks(4, 4, 2);
+    img.Set(0, 0, {4, 8, 12, 16});  // one pixel of the first block differs
+    const RgbaImage out = LevelPicture::Shrink(img, 2);
+    ASSERT_EQ(out.width, 2);
+    ASSERT_EQ(out.height, 2);
+    const Color32 first = out.At(0, 0);
+    EXPECT_EQ(first.r, 1);  // (4 + 0 + 0 + 0) / 4
+    EXPECT_EQ(first.g, 2);
+    EXPECT_EQ(first.b, 41);  // (12 + 150) / 4, rounded
+    EXPECT_EQ(first.a, 4);
+    const Color32 second = out.At(1, 0);
+    EXPECT_EQ(second.r, 200);
+    EXPECT_EQ(second.a, 255);
+}
+
+TEST(LevelPictureShrink, DropsPartialBlocksAndKeepsFactorOne) {
+    const RgbaImage img = Blocks(7, 5, 1);
+    const RgbaImage out = LevelPicture::Shrink(img, 3);
+    EXPECT_EQ(out.width, 2);
+    EXPECT_EQ(out.height, 1);
+    const RgbaImage same = LevelPicture::Shrink(img, 1);
+    EXPECT_EQ(same.width, 7);
+    EXPECT_EQ(same.rgba, img.rgba);
+}
+
+}  // namespace
+}  // namespace pr
