@@ -85,7 +85,11 @@ struct PopupsWorld : GameplayWorld {
     void BuildSettings(GameObject* root) {
         GameObject* panel = Add("SettingPanel", root, true, true);
         Animator* animator = panel->AddComponent<Animator>();
-        animator->states = {{.name = "SettingsOn"}, {.name = "SettingsOff"}};
+        for (const char* state : {"SettingsOn", "SettingsOff"}) {
+            Animator::State s;
+            s.name = state;
+            animator->states.push_back(s);
+        }
         screen->settingAnimator = animator;
         screen->music = Add("music", panel, true, true)->AddComponent<Image>();
         screen->sound = Add("sound", panel, true, true)->AddComponent<Image>();
