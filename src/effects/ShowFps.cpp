@@ -13,7 +13,12 @@ const bool registered = RegisterType<ShowFps, Behaviour>("ShowFps");
 }  // namespace
 
 void ShowFps::Start() {
+    started_ = true;
     StartCoroutine(Refresh());
+}
+
+void ShowFps::OnEnable() {
+    if (started_) StartCoroutine(Refresh());
 }
 
 std::string ShowFps::FpsText(float frameSeconds) {

@@ -17,6 +17,8 @@ class ShowFps : public Behaviour {
     std::optional<WaitForSeconds> seconds{WaitForSeconds(0.5f)};
 
     void Start() override;
+    // The engine ends routines when an object is switched off; a label shown again resumes.
+    void OnEnable() override;
 
     // The label for a frame time: "FPS: " and the rate in the shortest form that reads back
     // as the same float ("FPS: 50", "FPS: 62.5").
@@ -29,6 +31,8 @@ class ShowFps : public Behaviour {
 
   private:
     Routine Refresh();
+
+    bool started_ = false;
 };
 
 }  // namespace pr

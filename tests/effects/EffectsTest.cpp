@@ -255,6 +255,23 @@ TEST(ShowFps, FirstValueAfterHalfASecondThenEveryHalfSecond) {
     EXPECT_EQ(label->text, "FPS: 50");
 }
 
+TEST(ShowFps, ShownAgainAfterBeingSwitchedOffItResumes) {
+    GameWorld g;
+    GameObject* panel = GameObject::Create("DevMode", nullptr, true);
+    auto* label = GameObject::Create("FPS", panel, true)->AddComponent<Text>();
+    auto* fps = label->gameObject()->AddComponent<ShowFps>();
+    fps->textFPS = label;
+    g.Frame(30);
+    panel->SetActive(false);
+    g.Frame(5);
+    label->text = "";
+    panel->SetActive(true);
+    g.Frame(24);
+    EXPECT_EQ(label->text, "");
+    g.Frame(2);
+    EXPECT_EQ(label->text, "FPS: 50");
+}
+
 TEST(ShowFps, RateTextIsTheShortestFloatForm) {
     struct Case {
         float frame;
