@@ -55,8 +55,11 @@ std::string LevelCheck::Line(const LevelRunner::Result& r, const LevelCatalog& c
 }
 
 std::string LevelCheck::SetLine(const LevelCatalog& catalog) {
-    int main = 0;
-    for (const LevelEntry& e : catalog.levels()) main += e.mainSequence() && e.inSequence;
+    int main = 0, beyond = 0;
+    for (const LevelEntry& e : catalog.levels()) {
+        main += e.mainSequence() && e.inSequence;
+        beyond += !e.inSequence;
+    }
     std::string s = "main sequence " + std::to_string(main) + " levels";
     std::string sep = "; ";
     for (const auto& c : catalog.chapters()) {
@@ -64,6 +67,7 @@ std::string LevelCheck::SetLine(const LevelCatalog& catalog) {
         s += sep + ChapterName(c.chapter) + " " + std::to_string(c.levels);
         sep = ", ";
     }
+    if (beyond > 0) s += "; " + std::to_string(beyond) + " more beyond the sizes";
     return s;
 }
 

@@ -18,7 +18,7 @@ class LevelCheck {
 
     // "ok Levels/Level12 (draw) won in 3.4 s" or "FAIL Levels/Level12 (draw): why; why".
     static std::string Line(const LevelRunner::Result& result, const LevelCatalog& catalog);
-    // "main sequence 8 levels (maxLevel 8); Circle 3, Human 3, Around 3, Cut 3".
+    // "main sequence 8 levels; Circle 3, Human 3, Around 3, Cut 3; 2 more beyond the sizes".
     static std::string SetLine(const LevelCatalog& catalog);
 };
 

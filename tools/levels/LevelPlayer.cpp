@@ -170,7 +170,8 @@ bool Session::PrepareProgress() {
         if (level_.number > gm->maxLevel) gm->maxLevel = level_.number;
         // Chapters whose unlock level was won before this one are unlocked already.
         for (const DataChapter& row : gm->listChapter)
-            if (row.chapter_Name != Chapter::Max && row.level_Unlock < level_.number)
+            if (row.chapter_Name != Chapter::Max &&
+                (options_.allChaptersUnlocked || row.level_Unlock < level_.number))
                 PlayerPrefs::SetInt(ChapterKey(Constant::UNLOCK_CHAPTER, row.chapter_Name), 1);
         return true;
     }

@@ -22,6 +22,9 @@ struct PlayOptions {
     int pictureWidth = 108;
     int pictureHeight = 192;
     int supersample = 3;
+    // Every chapter unlocked beforehand, so no unlock popup covers the win picture; otherwise
+    // only those whose unlock level comes before this level, as for a player arriving here.
+    bool allChaptersUnlocked = false;
 };
 
 class LevelPlayer {

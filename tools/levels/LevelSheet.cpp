@@ -63,6 +63,7 @@ int LevelSheet::Run(const ToolOptions& options, std::ostream& out, std::ostream&
     settings.play.pictureWidth = layout.thumbWidth;
     settings.play.pictureHeight = layout.thumbHeight;
     settings.play.supersample = kSupersample;
+    settings.play.allChaptersUnlocked = true;
     auto results = LevelRunner::Run(*levels, settings, [&](const LevelRunner::Result& r) {
         out << LevelCheck::Line(r, *catalog) << std::endl;
     });
