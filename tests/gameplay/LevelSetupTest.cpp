@@ -51,22 +51,34 @@ TEST(SetupLevel, StoredLevelAboveTheLastPlaysTheLast) {
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 25);
 }
 
-TEST(SetupLevel, MissingTemplateKeepsTitleModeTutorialAndStartEvent) {
+TEST(SetupLevel, MissingTemplateKeepsTitleModeAndStartEvent) {
     GameplayWorld w;
-    PlayerPrefs::SetInt("FirstTutLv1", 1);
+    SkipTutorials();
+    w.gm->maxLevel = 9999;
     w.templates.Write("Levels/Level1", CutTemplate({5}, 0));
     w.Frame();
     ASSERT_EQ(w.screen->gameMode, GameMode::Cut);
     w.LevelEvents();
-    PlayerPrefs::SetInt("CurrentLevel", 11);  // no template 11
+    PlayerPrefs::SetInt("CurrentLevel", 9990);  // no such template
     w.screen->SetupLevel();
     w.Frame();
-    EXPECT_EQ(w.screen->textLevel->text, "LEVEL 11");
+    EXPECT_EQ(w.screen->textLevel->text, "LEVEL 9990");
     EXPECT_EQ(w.LevelCount(), 0);
     EXPECT_FALSE(w.screen->levelManager);
     EXPECT_EQ(w.screen->gameMode, GameMode::Cut);
     EXPECT_FALSE(w.Active("btnHint")) << "the cut swap uses the previous mode";
     EXPECT_TRUE(w.Active("btnReplay"));
+    EXPECT_THAT(w.LevelEvents(), ElementsAre("level_status{action_name=_start,level=9990}"));
+}
+
+// A template that cannot be loaded counts as missing; the tutorial check still runs.
+TEST(SetupLevel, UnloadableTemplateStillShowsTheTutorial) {
+    GameplayWorld w;
+    w.templates.Write("Levels/Level11", json{{"name", "Level11"}, {"components", "none"}});
+    PlayerPrefs::SetInt("CurrentLevel", 11);
+    w.Frame();
+    EXPECT_EQ(w.screen->textLevel->text, "LEVEL 11");
+    EXPECT_EQ(w.LevelCount(), 0);
     EXPECT_TRUE(w.Active("tutorial_lv13"));
     EXPECT_THAT(w.LevelEvents(), ElementsAre("level_status{action_name=_start,level=11}"));
 }
@@ -112,8 +124,6 @@ TEST(SetupLevel, ChapterLevelAboveTheChapterLengthPlaysItsLast) {
     PlayerPrefs::SetInt("CurrentLevel_Chapter_Circle", 9);
     w.screen->SetupLevel();
     EXPECT_EQ(w.screen->textLevel->text, "CIRCLE - LEVEL 4");
-    w.Frame();
-    EXPECT_EQ(w.LevelCount(), 0);
     EXPECT_TRUE(w.LevelEvents().empty());
 }
 

@@ -21,6 +21,9 @@ void WinMain(GameplayWorld& w, int level) {
     SkipTutorials();
     w.gm->maxLevel = std::max(w.gm->maxLevel, level + 1);
     PlayerPrefs::SetInt("CurrentLevel", level);
+    // Levels that cannot solve themselves, whatever the shipped ones of those numbers are.
+    for (int n : {level, level + 1})
+        w.templates.Write("Levels/Level" + std::to_string(n), DrawTemplate({{0, 0}}));
     w.Frame();
     w.screen->SetupLevel();
     w.screen->WinLevel(1);
@@ -133,6 +136,8 @@ void WinChapter(GameplayWorld& w, int level) {
     w.Frame();
     w.gm->currentChapter = Chapter::Circle;
     PlayerPrefs::SetInt("CurrentLevel_Chapter_Circle", level);
+    for (int n : {level, level + 1})
+        w.templates.Write("LevelsChapterCircle/Level" + std::to_string(n), DrawTemplate({{0, 0}}));
     w.screen->SetupLevel();
     w.screen->WinLevel(1);
     AdsManager::forceAdsPosition.reset();

@@ -28,6 +28,8 @@ struct WinWorld : GameplayWorld {
         SkipTutorials();
         PlayerPrefs::SetInt("CurrentLevel", level);
         PlayerPrefs::SetInt("MaxLevel", storedMax);
+        // A level that cannot solve itself, whatever the shipped one of that number is.
+        templates.Write("Levels/Level" + std::to_string(level), DrawTemplate({{0, 0}}));
         if (!locked)
             for (const char* c : {"Circle", "Human", "Around", "Cut"})
                 PlayerPrefs::SetInt(std::string("Unlock_Chapter_") + c, 1);

@@ -376,7 +376,8 @@ TEST(CutRules, NoPiecesWinsInTheFirstFrame) {
 TEST(LevelLookup, NoLevelOnScreenMeansNoLevelComponent) {
     GameplayWorld w;
     SkipTutorials();
-    PlayerPrefs::SetInt("CurrentLevel", 15);  // no template 15
+    w.gm->maxLevel = 9999;
+    PlayerPrefs::SetInt("CurrentLevel", 9990);  // no such template
     w.Frame();
     EXPECT_EQ(LevelManager::Live(), nullptr);
     w.Tap();
