@@ -40,6 +40,10 @@ std::string Num(float v) {
     return s.str();
 }
 
+std::string Count(std::size_t n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
 }
@@ -155,8 +159,8 @@ void CheckSearch(const LevelManager& level, Problems& out) {
     if (!level.Destination) {
         out.push_back("search: Destination (parent of the slots) is not set");
     } else if (level.Destination->childCount() < static_cast<int>(items.size())) {
-        out.push_back("search: " + std::to_string(items.size()) + " items but " +
-                      std::to_string(level.Destination->childCount()) + " slots in Destination");
+        out.push_back("search: " + Count(items.size(), "item") + " but " +
+                      Count(level.Destination->childCount(), "slot") + " in Destination");
     }
 }
 
