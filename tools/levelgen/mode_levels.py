@@ -245,7 +245,195 @@ def l56():
                               ("Nose", nose, 100, 100, (0, -0.97), False, 0.2)])
     return L
 
-#LEVELSET#
+def wolf(kind="flat", howl=False):
+    head = "".join([poly([(-40, -60), (-30, -110), (-8, -66)], "#8f97b5"), poly([(40, -60), (30, -110), (8, -66)], "#8f97b5"),
+                    circle(0, -30, 50, "#8f97b5"), ellipse(0, -5, 26, 20, "#d9ddef"), circle(0, -14, 8, INK, None),
+                    eyes(18, -40, 5) if not howl else path("M-26 -42 Q-18 -36 -10 -42 M10 -42 Q18 -36 26 -42", sw=5),
+                    ellipse(0, 10, 8, 10, "#b8364f", sw=4) if howl else ""])
+    return ellipse(0, 70, 70, 55, "#8f97b5") + path("M60 90 Q120 80 110 30", "none", "#8f97b5", 24) + g([head], 0, 0, 1, -25 if howl else 0)
+
+
+def penguin(kind="frown"):
+    return "".join([ellipse(0, 20, 70, 95, INK), ellipse(0, 35, 50, 70, "#ffffff"), eyes(18, -40, 6),
+                    poly([(-10, -22), (10, -22), (0, -8)], "#ffb020", sw=4), ellipse(-30, 115, 24, 10, "#ffb020", sw=4),
+                    ellipse(30, 115, 24, 10, "#ffb020", sw=4), mouth(kind, 0, 8)])
+
+
+def grandpa(kind="frown"):
+    return person("#ffd2a8", "#7ed957", "", kind, grey=True) + path("M-40 40 Q0 70 40 40 Q20 55 0 55 Q-20 55 -40 40 Z", "#ffffff")
+
+
+@level
+def l57():
+    L = Level(57, "search-four-keys", "Search", "The janitor lost 4 keys. Find them all!", "Think")
+    wall = crect(450, 380, 840, 520, "#e9f0ff", 0, stroke=None)
+    board = crect(220, 260, 220, 160, "#c47a45", 10) + "".join(circle(x, 220, 8, "#6e6880", sw=3) for x in (170, 220, 270))
+    pot = g([basket("#ff8a1f"), circle(-20, -70, 45, "#4cc45a"), circle(30, -80, 40, "#3fae4a")], 740, 560, 0.8)
+    clock = circle(650, 220, 70, "#ffffff") + line(650, 220, 650, 175) + line(650, 220, 685, 235)
+    janitor = g([person("#c68642", "#ff8a1f", INK, "frown")], 440, 500, 0.8)
+    bg = scene("#e9f0ff", "#f7f9ff", "#c9a27e", [wall, board, clock, pot, janitor, g([cat("#ffb347", "smile")], 160, 600, 0.7)], 690)
+    search(L, bg, [("KeyA", key("#ffcf33", 0.55), 100, 60, (-2.5, 0.8), 0.3), ("KeyB", key("#c9c3d9", 0.5), 90, 60, (2.0, 1.8), 0.3),
+                   ("KeyC", key("#ff7aa0", 0.5), 90, 60, (3.0, -1.6), 0.3), ("KeyD", key("#7ed957", 0.5), 90, 60, (-2.9, -2.3), 0.3)])
+    return L
+
+
+@level
+def l58():
+    L = Level(58, "drag-battery-robot", "Drag", "The robot won't wake up. Any idea why?", "Smirked")
+    floor_toys = g([crect(0, 0, 90, 90, "#ffd23f", 10), crect(0, 0, 40, 40, "#ff5d8f", 6)], 180, 650)
+    first = scene("#e9e4ff", "#f8f6ff", "#c9c3d9", [floor_toys, g([robot(False)], 550, 450, 1.1)], 720)
+    success = scene("#e9e4ff", "#f8f6ff", "#c9c3d9", [floor_toys, g([robot(True)], 550, 450, 1.1), g([battery()], 550, 505, 0.55),
+                    g([star(22, "#ffd23f")], 720, 250), g([star(16, "#ffd23f")], 380, 220)], 720)
+    drag(L, first, success, (battery(), 170, 90), (-2.6, -3.2), (1.0, -1.05))
+    return L
+
+
+@level
+def l59():
+    L = Level(59, "cut-cheese-moon", "Cut", "The mouse wants the moon for dinner. Bring it down!", "Haha")
+    roofs = poly([(34, 720), (200, 600), (360, 720)], "#b8364f") + crect(200, 790, 280, 140, "#ff9f6e", 0) + crect(650, 780, 300, 160, "#8fa9ff", 0)
+    stars_ = "".join(g([star(r, "#fff3b0")], x, y) for x, y, r in [(120, 120, 14), (300, 200, 10), (420, 90, 12), (780, 420, 12), (120, 380, 10)])
+    bg = scene("#2f3a7a", "#5a64a8", None, [stars_, roofs, g([mouse("#c9c3d9")], 200, 580, 1.1)])
+    cut(L, bg, [("Moon", cheese_moon(115), 260, 260, (1.5, 1.8))], ((1.4, 3.6), (1.6, 0.0)))
+    return L
+
+
+@level
+def l60():
+    L = Level(60, "key-rock-worm", "Drag", "The chicks are hungry. Find them some lunch!", "Tym")
+    first = scene("#c9f0ff", "#f4fcff", "#a8d98a", [g([tree()], 260, 400, 1.2), g([nest(3)], 300, 300, 0.9),
+                                                   g([flower(True, "#b58cff")], 700, 560, 0.7)], 680)
+    success = scene("#c9f0ff", "#f4fcff", "#a8d98a", [g([tree()], 260, 400, 1.2), g([nest(3)], 300, 300, 0.9), g([worm()], 300, 255, 0.7),
+                                                     g([flower(True, "#b58cff")], 700, 560, 0.7), g([star(20, "#ffd23f")], 420, 200)], 680)
+    drag(L, first, success, (worm(), 120, 70), (1.8, -3.05), (-1.5, 1.25),
+         keys=[("Rock", rock(220, 130), 240, 150, (1.8, -3.0), "Right")])
+    return L
+
+
+@level
+def l61():
+    L = Level(61, "xray-basket-snake", "Xray", "The snake charmer lost his snake. Which basket?", "Woaw")
+    rug = ellipse(450, 660, 380, 70, "#ff8a1f") + ellipse(450, 660, 300, 45, "#ffd23f", sw=5)
+    charmer = g([person("#c68642", "#b58cff", INK, "o"), crect(0, -95, 150, 40, "#ffffff", 20)], 450, 300, 0.6)
+    first = scene("#ffe6c7", "#fff7ea", None, [rug, charmer, path("M530 360 L600 330", "none", "#a86b35", 12)])
+    success = scene("#ffe6c7", "#fff7ea", None, [rug, g([person("#c68642", "#b58cff", INK, "smile"), crect(0, -95, 150, 40, "#ffffff", 20)], 450, 300, 0.6),
+                                                 g([snake()], 450, 560, 1.2)])
+    covers = [("BasketA", basket("#d9984a"), 200, 170, (-2.7, -1.3)), ("BasketB", basket("#c98a3e"), 200, 170, (0, -1.3)),
+              ("BasketC", basket("#e0a860"), 200, 170, (2.7, -1.3))]
+    xray(L, first, success, covers, (snake(), 200, 120, (0, -1.2), 0.35))
+    return L
+
+
+@level
+def l62():
+    L = Level(62, "erase-brick-wall", "Delete", "The mouse smells cheese. Clear the way, but don't wake the cat!", "Like")
+    first = scene("#e9f6ff", "#ffffff", "#d8c7b0", [g([mouse()], 170, 640, 1.2), g([cheese()], 730, 650, 1.2)], 700)
+    success = scene("#e9f6ff", "#ffffff", "#d8c7b0", [g([mouse()], 620, 640, 1.2), g([cheese()], 730, 650, 1.2),
+                    g([star(18, "#ffd23f")], 680, 520), g([cat("#5a5a6e", "flat")], 450, 345),
+                    path("M520 250 L550 250 L520 280 L550 280", "none", INK, 5)], 700)
+    erase(L, first, success, [("Wall", bricks(180, 300), 190, 310, (0, -1.85), True, 0.5),
+                              ("Cat", cat("#5a5a6e", "flat"), 260, 280, (0, 0.55), False, 0.2)])
+    return L
+
+
+@level
+def l63():
+    L = Level(63, "search-three-mice", "Search", "The cat wants to play. Find 3 mice!", "Smirked")
+    boot = path("M-40 -90 L30 -90 L30 40 L90 50 Q110 90 80 90 L-40 90 Z", "#a86b35")
+    cupboard = crect(700, 420, 240, 300, "#c47a45", 14) + line(700, 270, 700, 570) + circle(680, 420, 8, "#ffd23f", sw=3) + circle(720, 420, 8, "#ffd23f", sw=3)
+    bg = scene("#fff0d9", "#fffaf2", "#e0c49c", [cupboard, g([boot], 200, 560), g([cat("#ffb347", "smile")], 430, 560, 1.0),
+                                                 crect(260, 240, 220, 20, "#c47a45", 6), g([cheese()], 240, 200, 0.7)], 700)
+    search(L, bg, [("MouseA", mouse(), 150, 90, (-2.3, 0.75), 0.3), ("MouseB", mouse("#d9c3b0"), 150, 90, (-2.5, -1.9), 0.3),
+                   ("MouseC", mouse("#b0a8c9"), 150, 90, (2.6, -2.0), 0.3)])
+    return L
+
+
+@level
+def l64():
+    L = Level(64, "drag-box-cat", "Drag", "Hide and seek! The cat is somewhere here.", "Blink")
+    curtains = path("M60 60 Q120 300 90 560 L200 560 Q170 300 220 60 Z", "#ff7aa0") + path("M840 60 Q780 300 810 560 L700 560 Q730 300 680 60 Z", "#ff7aa0")
+    sofa = crect(330, 560, 360, 120, "#6fd0ff", 30) + crect(330, 490, 360, 80, "#8fdcff", 26)
+    box = "".join([crect(0, 20, 200, 150, "#d9a066", 8), poly([(-100, -55), (-130, -90), (-20, -90), (0, -55)], "#e8b478"),
+                   poly([(100, -55), (130, -90), (20, -90), (0, -55)], "#c98a4e"), line(-60, 20, 60, 20, "#b87430", 6)])
+    first = scene("#fff4e0", "#fffaf2", "#e0c49c", [curtains, sofa], 720)
+    success = scene("#fff4e0", "#fffaf2", "#e0c49c", [curtains, sofa, g([cat("#ffb347", "o")], 600, 620, 0.9),
+                    g([star(18, "#ffd23f")], 700, 500)], 720)
+    drag(L, first, success, (box, 280, 220), (1.5, -2.2), (1.5, -2.2), move_out=True, away=(-1.2, 0.2))
+    return L
+
+
+@level
+def l65():
+    L = Level(65, "erase-night-rooster", "Delete", "The rooster overslept. Wake him up!", "Smirked")
+    hills = path("M34 620 Q300 520 520 600 Q700 540 866 600 L866 866 L34 866 Z", "#7ed957", sw=8)
+    first = scene("#2f3a7a", "#7a84c8", None, [circle(620, 230, 70, "#ffd23f"), hills, g([rooster(False)], 300, 580, 1.1),
+                  path("M390 470 Q400 450 410 470 M420 440 Q432 418 444 440", "none", "#ffffff", 5)])
+    success = scene("#8fd3ff", "#fff3d6", None, [g([sun(70)], 620, 230), hills, g([rooster(True)], 300, 580, 1.1),
+                    path("M430 480 L480 460 M432 500 L490 500 M430 520 L480 540", "none", INK, 6)])
+    erase(L, first, success, [("Moon", moon(100), 230, 230, (1.7, 1.7), True, 0.5)])
+    return L
+
+
+@level
+def l66():
+    L = Level(66, "xray-cat-fish", "Xray", "The fish is gone. The cat says it wasn't him. Check!", "Angry")
+    bowl = circle(200, 560, 90, "#cdeeff", extra='fill-opacity="0.85"') + crect(200, 660, 140, 24, "#6fd0ff", 8)
+    table = crect(200, 700, 300, 30, "#c47a45", 8)
+    first = scene("#e9f6ff", "#ffffff", "#d8c7b0", [table, bowl], 740)
+    bones = path("M-50 0 L50 0 M-30 -16 L-30 16 M-10 -18 L-10 18 M10 -18 L10 18 M30 -16 L30 16", "none", INK, 6) + poly([(50, 0), (70, -16), (70, 16)], "none")
+    success = scene("#e9f6ff", "#ffffff", "#d8c7b0", [table, bowl, g([cat("#5a5a6e", "o")], 620, 500, 1.5), g([bones], 620, 640, 0.8)], 740)
+    covers = [("Cat", cat("#5a5a6e", "smile"), 320, 300, (1.7, -0.9)),
+              ("Bin", crect(0, 10, 130, 160, "#9fb0c9", 14) + crect(0, -74, 150, 22, "#6e6880", 8), 170, 200, (-2.6, 0.7))]
+    xray(L, first, success, covers, (fish(), 170, 90, (1.7, -0.45), 0.35))
+    return L
+
+
+@level
+def l67():
+    L = Level(67, "search-two-glasses", "Search", "Grandpa lost his glasses again. Find both pairs!", "Haha")
+    chair = crect(450, 560, 300, 200, "#b58cff", 30) + crect(450, 420, 260, 160, "#c9a8ff", 30)
+    shelf = crect(720, 260, 200, 20, "#c47a45", 6) + crect(690, 215, 40, 70, "#ff5d8f", 4) + crect(740, 215, 40, 70, "#6fd0ff", 4)
+    lamp = line(160, 300, 160, 640, sw=8) + path("M100 300 L220 300 L190 220 L130 220 Z", "#ffd23f")
+    bg = scene("#fff0d9", "#fffaf2", "#e0c49c", [shelf, lamp, chair, g([grandpa("frown")], 450, 370, 0.9),
+                                                 g([cat("#ffb347", "smile")], 720, 600, 0.7)], 720)
+    search(L, bg, [("GlassesA", glasses(), 190, 80, (0.0, 1.45), 0.35), ("GlassesB", glasses("#ff7aa0"), 190, 80, (2.7, -1.45), 0.35)])
+    return L
+
+
+@level
+def l68():
+    L = Level(68, "cut-coconuts", "Cut", "The monkey is hungry. Drop both coconuts in one swipe!", "Woaw")
+    monkey = "".join([ellipse(0, 60, 60, 55, "#a86b35"), circle(-55, -30, 22, "#d9a066"), circle(55, -30, 22, "#d9a066"),
+                      circle(0, -30, 55, "#a86b35"), ellipse(0, -15, 38, 30, "#f0c89a"), eyes(16, -38, 6), mouth("o", -10, 10)])
+    bg = scene("#8fd3ff", "#fff3d6", "#ffe0a3", [g([palm()], 430, 330, 1.0), g([monkey], 700, 640, 0.9)], 720)
+    cut(L, bg, [("CoconutA", coconut(), 100, 100, (-0.5, 1.15)), ("CoconutB", coconut(), 100, 100, (0.55, 1.0))],
+        ((-1.5, 1.25), (1.5, 0.95)))
+    return L
+
+
+@level
+def l69():
+    L = Level(69, "drag-moon-wolf", "Drag", "The wolf wants to howl, but something is missing.", "Socool")
+    stars_ = "".join(g([star(r, "#fff3b0")], x, y) for x, y, r in [(120, 120, 12), (320, 200, 9), (480, 110, 12), (800, 330, 10), (200, 330, 9)])
+    hill = path("M34 640 Q300 520 600 620 Q750 660 866 640 L866 866 L34 866 Z", "#3a5a7a", sw=8)
+    first = scene("#1f2a5a", "#4a5a9a", None, [stars_, hill, g([wolf()], 300, 560, 1.1)])
+    success = scene("#1f2a5a", "#4a5a9a", None, [stars_, g([moon(70)], 630, 180), hill, g([wolf(howl=True)], 300, 560, 1.1),
+                    path("M380 420 Q400 400 420 420 M400 380 Q425 355 450 380", "none", "#ffffff", 5)])
+    drag(L, first, success, (moon(62), 150, 150), (2.6, -3.2), (1.8, 2.2))
+    return L
+
+
+@level
+def l70():
+    L = Level(70, "erase-ice-penguin", "Delete", "The penguin is starving. Dig out dinner, but don't scratch the penguin!", "Tym")
+    floe = path("M34 640 Q450 600 866 640 L866 866 L34 866 Z", "#eaf7ff", sw=8)
+    first = scene("#bfe6ff", "#f2fbff", None, [floe, g([fish()], 580, 600, 1.2), g([fish("#ff8a1f")], 640, 520, 0.9)])
+    success = scene("#bfe6ff", "#f2fbff", None, [floe, g([penguin("smile")], 260, 560, 1.2), g([fish()], 430, 520, 1.0),
+                    g([star(18, "#ffd23f")], 380, 380)])
+    erase(L, first, success, [("Ice", ice_block(300, 240), 310, 250, (1.6, -1.75), True, 0.5),
+                              ("Penguin", penguin("frown"), 170, 260, (-2.0, -1.0), False, 0.2)])
+    return L
+
 
 
 def main():
