@@ -68,6 +68,164 @@ def human5():
     return L
 
 
+
+@level
+def human6():
+    L = Level("Human", 6, "Drag", "The baby won't stop crying and mom needs a nap. Help!", "Blink",
+              "the dummy is carried from the rug to the baby's mouth")
+
+    def pic(calm):
+        crib = [rect(450, 560, 420, 40, "#ffb0c8", 12), *[rect(x, 470, 16, 160, "#ffb0c8", 6, sw=5) for x in range(270, 640, 60)],
+                rect(450, 390, 440, 30, "#ffb0c8", 12)]
+        baby = g([ellipse(0, 80, 110, 60, "#fff3b0"), head(70, SKIN[0], "smile" if calm else "cry", closed=calm)], 450, 360)
+        tears = [] if calm else [path("M390 345 Q380 370 392 380", "#6fd0ff", "#4d96ff", 4),
+                                 path("M510 345 Q520 370 508 380", "#6fd0ff", "#4d96ff", 4)]
+        toys = [g(star(30, "#ffd23f"), 160, 720), g(rect(0, 0, 70, 70, "#6fd0ff", 10), 760, 730),
+                g(rect(0, 0, 60, 60, "#7ed957", 10), 690, 760)]
+        items = [rect(450, 770, 760, 90, "#b58cff", 30), baby, *tears, *crib, *toys]
+        if calm:
+            items.append(g(dummy(), 450, 395, 0.8))
+        return card("#e6f0ff", "#f8fbff", items)
+
+    def dummy():
+        return "".join([ellipse(0, 0, 50, 30, "#6fd0ff"), circle(0, 0, 14, "#ffffff", sw=5), circle(0, 28, 16, "none", INK, 6)])
+    drag(L, pic(False), pic(True), (dummy(), 120, 90), tp(300, 740), (0, tp(450, 395)[1]), via=[(-1.0, -1.8)])
+    return L
+
+
+@level
+def human7():
+    L = Level("Human", 7, "Delete", "The painter sneezed on his masterpiece. Clean it up!", "Woaw",
+              "one stroke rubs the green splat off; the painted face stays")
+
+    def pic(clean):
+        frame = [rect(450, 420, 560, 620, "#ffd23f", 20, sw=9), rect(450, 420, 470, 530, "#bfe6ff", 8)]
+        hills = path("M220 640 Q330 560 450 620 Q560 560 680 640 L680 680 L220 680 Z", "#7ed957", sw=6)
+        artist = g([body("#ffffff", 160, 140), g(head(55, SKIN[3], "smile" if clean else "o", "#2b2340"), 0, -55),
+                    ellipse(0, -115, 60, 16, "#ff3b5c", sw=5)], 790, 720, 0.9)
+        items = [rect(450, 810, 760, 60, "#c47a45", 14), *frame, hills, artist]
+        if clean:
+            items.append(g(star(26), 660, 220))
+        return card("#fff3e0", "#fffaf3", items)
+    face = g([circle(0, 0, 90, SKIN[0]), path("M-92 -10 Q-90 -100 0 -100 Q90 -100 92 -10 Q60 -60 0 -60 Q-60 -60 -92 -10 Z", "#7a4a2b"),
+              eyes(30, -8, 8), path("M-30 34 Q0 46 30 34", sw=6)])
+    splat = path("M-110 -10 Q-120 -90 -30 -80 Q20 -130 70 -70 Q140 -60 110 10 Q150 70 60 80 Q0 130 -50 80 "
+                 "Q-140 90 -110 -10 Z", "#7ed957", sw=6) + circle(130, -100, 16, "#7ed957", sw=5) + circle(-140, 70, 12, "#7ed957", sw=5)
+    erase(L, pic(False), pic(True), [
+        ("Face", face, 200, 200, tp(450, 300), False, 0.2),
+        ("Splat", splat, 300, 240, tp(450, 560), True, 0.5)], ["Splat"])
+    # The painted face is part of the painting: drawn on the frame, but erasable (and protected).
+    return L
+
+
+@level
+def human8():
+    L = Level("Human", 8, "Drag", "Nobody in the back row can see the movie. Help them!", "Smirked",
+              "the lady's tall hat is dragged far away")
+
+    def pic(seen):
+        screen = [rect(450, 230, 720, 300, "#2b2340", 14), circle(450, 230, 70, "#ffd23f", None),
+                  path("M330 330 Q450 250 570 330", "#7ed957", None)]
+        seats = [rect(450, 800, 780, 80, "#c0392b", 16)]
+        back = [g(head(55, SKIN[i % 4], "smile" if seen else "frown", "#5a3a1a"), x, 720) for i, x in enumerate([140, 300, 600, 760])]
+        lady = g([body("#ff5d8f", 170, 130), g(head(65, SKIN[1], "smile", "#ffb347"), 0, -60)], 450, 640)
+        return card("#6b5a8a", "#4a3d66", screen + [lady] + seats + back)
+    tall = "".join([ellipse(0, 110, 120, 26, "#b58cff"), rect(0, 0, 130, 220, "#b58cff", 18),
+                    rect(0, 80, 130, 26, "#ffd23f", 0), path("M40 -100 Q120 -180 60 -250", "none", "#ff5d8f", 14)])
+    drag(L, pic(False), pic(True), (tall, 260, 400), tp(450, 440), tp(450, 440), move_out=True, away=(3.4, 2.6))
+    return L
+
+
+@level
+def human9():
+    L = Level("Human", 9, "Delete", "One of these readers is a spy. Unmask him!", "Think",
+              "one stroke rubs away the upside-down newspaper only")
+
+    def paper(upside):
+        band = 1 if upside else -1
+        return "".join([rect(0, 0, 210, 260, "#ffffff", 6), rect(0, band * 90, 170, 40, "#2b2340", 4, stroke=None),
+                        *[line(-80, y, 80, y, "#a39bb0", 8) for y in ([-40, -10, 20, 50] if not upside else [-50, -20, 10, 40])],
+                        rect(-45 if not upside else 45, -band * 20 + (30 if upside else 0), 60, 50, "#ffd2a8", 4, sw=4)])
+
+    def pic(caught):
+        folks = [g([body(c, 190, 170), g(head(62, SKIN[i], "smile", h), 0, -60)], x, 520)
+                 for i, (x, c, h) in enumerate([(170, "#4d96ff", "#5a3a1a"), (450, "#2b2340", "#2b2340"), (730, "#7ed957", "#ffb347")])]
+        items = [rect(450, 720, 820, 60, "#c47a45", 12), *folks]
+        if caught:
+            items += [g([rect(-30, 0, 50, 30, INK, 10), rect(30, 0, 50, 30, INK, 10), line(-5, 0, 5, 0)], 450, 455),
+                      poly(star_pts(450, 300, 40), "#ffd23f")]
+        return card("#fdf0d5", "#fffaf0", items)
+    erase(L, pic(False), pic(True), [
+        ("PaperLeft", paper(False), 230, 280, tp(170, 470), False, 0.2),
+        ("PaperSpy", paper(True), 230, 280, tp(450, 470), True, 0.5),
+        ("PaperRight", paper(False), 230, 280, tp(730, 470), False, 0.2)], ["PaperSpy"])
+    return L
+
+
+@level
+def human10():
+    L = Level("Human", 10, "Drag", "The cookie jar is way up high. Help the boy!", "Haha",
+              "the jar itself comes down from the top shelf into the boy's hands")
+
+    def pic(happy):
+        shelf = [rect(620, 200, 360, 26, "#8b5a2b", 6), rect(620, 420, 360, 26, "#8b5a2b", 6)]
+        cups = [g(rect(0, 0, 60, 70, "#ff6b6b", 10), 520, 370), g(rect(0, 0, 60, 70, "#6fd0ff", 10), 720, 370)]
+        stool = g([rect(0, 0, 120, 26, "#c47a45", 6), rect(-40, 50, 16, 80, "#8b5a2b", 4), rect(40, 50, 16, 80, "#8b5a2b", 4)], 620, 700)
+        boy = g([body("#ffd23f", 150, 150), g(head(58, SKIN[2], "smile" if happy else "frown", "#2b2340"), 0, -55)], 250, 620)
+        items = [rect(450, 790, 820, 80, "#e8d5b5", 10), *shelf, *cups, stool, boy]
+        if happy:
+            items.append(g(jar(), 250, 600, 0.8))
+        return card("#e8f7ff", "#f8fdff", items)
+
+    def jar():
+        return "".join([rect(0, 10, 130, 140, "#dff5ff", 24), rect(0, -70, 90, 24, "#ff5d8f", 8),
+                        circle(-25, 20, 18, "#c98a4b", sw=5), circle(25, 40, 18, "#c98a4b", sw=5), circle(10, -10, 16, "#c98a4b", sw=5)])
+    drag(L, pic(False), pic(True), (jar(), 160, 190), tp(620, 110), tp(250, 600), via=[(1.0, 1.0)])
+    return L
+
+
+@level
+def human11():
+    L = Level("Human", 11, "Delete", "Mom is coming! Hide ALL the chocolate evidence.", "Moaz",
+              "one stroke rubs the smear off the face, then the wrapper on the floor")
+
+    def pic(safe):
+        boy = g([body("#6fd0ff", 260, 240), g(head(110, SKIN[0], "smile", "#ffb347"), 0, -90)], 380, 520)
+        door = [rect(770, 420, 160, 460, "#a86b35", 10), circle(720, 440, 12, "#ffd23f")]
+        mom = [] if safe else [g(head(50, SKIN[1], "frown", "#5a3a1a"), 830, 300)]
+        items = [rect(450, 800, 820, 80, "#d9c3a5", 10), *door, *mom, boy]
+        if safe:
+            items.append(g(flower("#ff5d8f", 1.2), 600, 700))
+        return card("#fff0f5", "#fffafc", items)
+    smear = path("M-90 -10 Q-60 -50 0 -40 Q60 -55 90 -10 Q70 40 0 35 Q-70 45 -90 -10 Z", "#6b3e1f", sw=5) + circle(70, 40, 14, "#6b3e1f", sw=4)
+    wrapper = "".join([rect(0, 0, 120, 60, "#8b5a2b", 8), rect(-70, 0, 30, 70, "#c0c0d0", 4, sw=5), rect(70, 0, 30, 70, "#c0c0d0", 4, sw=5),
+                       rect(0, 0, 60, 60, "#ffd23f", 0, sw=5)])
+    erase(L, pic(False), pic(True), [
+        ("Smear", smear, 220, 140, tp(380, 470), True, 0.5),
+        ("Wrapper", wrapper, 210, 110, tp(600, 730), True, 0.5)], ["Smear", "Wrapper"])
+    return L
+
+
+@level
+def human12():
+    L = Level("Human", 12, "Drag", "Grandpa searched the whole house for his glasses. Help him!", "SideSmile",
+              "the dog is wearing them: they go from the dog back to grandpa's eyes")
+
+    def pic(found):
+        gp = g([body("#a86b35", 230, 220), g([head(95, SKIN[0], "smile" if found else "o", bald=True), moustache(18, 46)], 0, -90)], 250, 520)
+        chair = rect(250, 680, 300, 120, "#6b8bbf", 30)
+        dog = g(puppy(), 680, 620, 1.2)
+        items = [rect(450, 790, 820, 80, "#e8d5b5", 10), chair, gp, dog, rect(640, 250, 200, 160, "#bfe6ff", 10, sw=8)]
+        if found:
+            items.append(g(specs(), 250, 425))
+        return card("#fff6e0", "#fffdf6", items)
+
+    def specs():
+        return "".join([circle(-38, 0, 30, "#bfe9ff", sw=7, extra='fill-opacity="0.5"'), circle(38, 0, 30, "#bfe9ff", sw=7, extra='fill-opacity="0.5"'),
+                        path("M-8 -4 Q0 -12 8 -4", sw=7), line(-68, -4, -84, -12, sw=7), line(68, -4, 84, -12, sw=7)])
+    drag(L, pic(False), pic(True), (specs(), 190, 80), tp(680, 560), tp(250, 425), via=[(0.5, 0.5)])
+    return L
+
 # ---- Around: the world around us -------------------------------------------------------------
 
 @level
