@@ -236,7 +236,7 @@ def around4():
                                                     (600, 590, "#ff8a1f"), (720, 560, "#ff5d8f"), (800, 610, "#6fd0ff")]]
     mom = g([body("#ff6b6b", 150, 150), g(head(60, SKIN[2], "frown", "#2b2340"), 0, -60)], 470, 470, 0.9)
     pic = card("#bfe6ff", "#f2fbff", [g(house(380, 300), 480, 300), g(bush(200), 760, 420), mom, *flowers], "#7ed957", 560)
-    search(L, pic, [("Key", key("#ffcf33", 0.5), 90, 60, tp(600, 650), 0.35)])
+    search(L, pic, [("Key", key("#ffcf33", 0.5), 90, 60, tp(560, 610), 0.35)])
     return L
 
 
@@ -254,6 +254,129 @@ def around5():
          decoys=[("Socks", sock("#ffd23f", 0.6), 100, 100, tp(740, 580))], path_=[tp(740, 580)])
     return L
 
+
+
+@level
+def around6():
+    L = Level("Around", 6, "Search", "Egg hunt in the park! Three eggs are hiding. Find them all!", "Haha",
+              "the lens visits the egg in the tree, the one by the bench and the one behind the bush")
+    kids = g([body("#ff5d8f", 130, 120), g(head(50, SKIN[0], "smile", "#ffb347"), 0, -50)], 450, 600, 0.9)
+    basket_ = g(basket(), 560, 690, 0.6)
+    pic = card("#cdeeff", "#f4fbff", [g(tree(1.0), 190, 330), g(bench(), 640, 610, 0.7), g(bush(240), 790, 700),
+                                      g(bush(180), 330, 720), kids, basket_,
+                                      *[g(flower(c, 0.7), x, 760) for x, c in [(110, "#ffd23f"), (470, "#b58cff"), (620, "#ff8a1f")]]],
+               "#7ed957", 640)
+    search(L, pic, [("EggTree", egg("#ffd23f", "#4d96ff", 0.55), 60, 70, tp(240, 250), 0.35),
+                    ("EggBench", egg("#ff9bb0", "#7ed957", 0.55), 60, 70, tp(600, 545), 0.35),
+                    ("EggBush", egg("#8fd3ff", "#ff5d8f", 0.55), 60, 70, tp(300, 700), 0.35)])
+    return L
+
+
+@level
+def around7():
+    L = Level("Around", 7, "Xray", "One of these presents is meowing. Which one?", "Blink",
+              "the X-ray glass is slid straight over the green box with the kitten")
+    tree_ = [poly([(450, 90), (290, 330), (610, 330)], "#3fae4a"), poly([(450, 200), (250, 480), (650, 480)], "#4cc45a"),
+             rect(450, 520, 70, 80, "#8b5a2b", 6), poly(star_pts(450, 90, 40), "#ffd23f")]
+    floor = rect(450, 800, 820, 80, "#e8d5b5", 10)
+    boxes = [("BoxYellow", "#ffd23f", "#ff5d8f", 200, 660), ("BoxGreen", "#7ed957", "#ff3b5c", 450, 680), ("BoxBlue", "#6fd0ff", "#ffffff", 700, 660)]
+    pic = card("#2f4a7a", "#5a78b0", tree_ + [floor])
+    sol = card("#2f4a7a", "#5a78b0", tree_ + [floor, g(kitten(s=0.9), 450, 660), g(gift(190, 150, "#ffd23f", "#ff5d8f"), 200, 680),
+                                               g(gift(190, 150, "#6fd0ff", "#ffffff"), 700, 680)])
+    covers = [(n, gift(190, 150, c, r), 250, 260, tp(x, y)) for n, c, r, x, y in boxes]
+    teddy = g([circle(0, 0, 40, "#c98a4b"), circle(-30, -32, 14, "#c98a4b"), circle(30, -32, 14, "#c98a4b"), eyes(14, -6, 5)], s=1)
+    book = rect(0, 0, 110, 80, "#ff6b6b", 8) + line(0, -40, 0, 40)
+    xray(L, pic, sol, covers, (kitten(s=0.6), 120, 130, tp(450, 690), 0.35),
+         decoys=[("Teddy", teddy, 120, 120, tp(200, 680)), ("Book", book, 130, 100, tp(700, 680))])
+    return L
+
+
+@level
+def around8():
+    L = Level("Around", 8, "Search", "The squirrel hid four acorns for winter, then forgot where!", "Think",
+              "the lens visits the four acorns one after another")
+    squirrel = g([ellipse(0, 30, 50, 60, "#c97a3b"), path("M40 60 Q140 20 90 -90 Q60 -20 30 0 Z", "#d98b4b"),
+                  circle(0, -40, 40, "#c97a3b"), poly([(-30, -70), (-20, -100), (-8, -74)], "#c97a3b"),
+                  poly([(30, -70), (20, -100), (8, -74)], "#c97a3b"), eyes(14, -44, 6), mouth("o", -30, 10)], 450, 600)
+    leaves = [ellipse(x, y, 26, 12, c, sw=4) for x, y, c in [(150, 760, "#ff8a1f"), (260, 720, "#c0392b"), (380, 780, "#ffd23f"),
+                                                             (600, 740, "#ff8a1f"), (720, 780, "#c0392b"), (800, 700, "#ffd23f")]]
+    pic = card("#ffe9c7", "#fff8ec", [g(tree(1.1, "#ff8a1f"), 170, 330), g(tree(0.9, "#ffb020"), 740, 360), squirrel,
+                                      g(rock(), 560, 720), *leaves], "#c9a46a", 650)
+    search(L, pic, [("Acorn1", acorn(0.55), 50, 60, tp(120, 280), 0.3), ("Acorn2", acorn(0.55), 50, 60, tp(790, 300), 0.3),
+                    ("Acorn3", acorn(0.55), 50, 60, tp(560, 668), 0.3), ("Acorn4", acorn(0.55), 50, 60, tp(250, 760), 0.3)])
+    return L
+
+
+@level
+def around9():
+    L = Level("Around", 9, "Xray", "Somebody keeps digging up the lawn. Catch the culprit!", "Smirked",
+              "the glass passes the left and middle hills, then finds the mole under the right one")
+    hills_at = [(190, 580), (450, 545), (710, 575)]
+    fence = [rect(x, 420, 30, 160, "#ffffff", 6, sw=5) for x in range(80, 860, 70)] + [rect(450, 400, 800, 20, "#ffffff", 4, sw=5)]
+    gardener = g([body("#3fae4a", 140, 120), g(head(50, SKIN[3], "frown", "#5a3a1a"), 0, -50), ellipse(0, -95, 70, 14, "#ffd23f", sw=5)], 760, 300, 0.9)
+    pic = card("#cdeeff", "#f4fbff", fence + [gardener], "#7ed957", 520)
+    sol = card("#cdeeff", "#f4fbff", fence + [g(mole(), 710, 535), g(rock(200, 90, "#9c6b3c"), 190, 620),
+                                              g(rock(220, 100, "#9c6b3c"), 450, 585), g(rock(200, 90, "#9c6b3c"), 710, 615)],
+               "#7ed957", 520)
+    covers = [(f"Hill{i}", path("M-120 60 Q-100 -70 0 -75 Q100 -70 120 60 Z", "#9c6b3c"), 260, 160, tp(x, y)) for i, (x, y) in enumerate(hills_at)]
+    xray(L, pic, sol, covers, (mole(0.7), 140, 110, tp(710, 575), 0.35),
+         decoys=[("Worm", worm(0.8), 100, 70, tp(190, 580)), ("Stone", rock(100, 60), 120, 80, tp(450, 545))],
+         path_=[tp(190, 580), tp(450, 545)])
+    return L
+
+
+@level
+def around10():
+    L = Level("Around", 10, "Search", "Everyone came to the zoo to see the chameleon. Where is it?", "SideSmile",
+              "the lens is slid over the green chameleon on the leaves")
+    leaves = [ellipse(x, y, 60, 26, c, sw=5, extra=f'transform="rotate({r} {x} {y})"') for x, y, c, r in
+              [(250, 300, "#3fae4a", 20), (380, 260, "#4cc45a", -15), (520, 310, "#3fae4a", 35), (640, 250, "#4cc45a", -30),
+               (300, 420, "#4cc45a", -20), (450, 400, "#3fae4a", 10), (600, 430, "#4cc45a", 25), (700, 360, "#3fae4a", -10)]]
+    branch = path("M120 360 Q450 300 820 380", "none", "#8b5a2b", 22)
+    visitors = [g(head(50, SKIN[i], "o" if i % 2 else "frown", ["#5a3a1a", "#2b2340", "#ffb347"][i % 3]), x, 760) for i, x in enumerate([180, 360, 540, 720])]
+    sign = g([rect(0, 0, 200, 90, "#ffd23f", 10), path("M-60 0 Q-30 -30 0 0 Q30 30 60 0", "none", "#3fae4a", 10)], 450, 580)
+    pic = card("#dff7d8", "#f6fff2", [branch, *leaves, sign, rect(450, 650, 820, 20, "#8b5a2b", 4), *visitors])
+    cham = "".join([path("M40 10 Q80 40 60 60 Q40 70 44 50", "none", "#4cc45a", 10), ellipse(0, 0, 55, 28, "#4cc45a", "#2f8a3a", 4),
+                    circle(-48, -6, 18, "#4cc45a", "#2f8a3a", 4), circle(-52, -10, 5, INK, None)])
+    search(L, pic, [("Chameleon", cham, 150, 110, tp(520, 330), 0.35)])
+    return L
+
+
+@level
+def around11():
+    L = Level("Around", 11, "Xray", "The pirate buried his gold under a sandcastle. Which one?", "Socool",
+              "the glass is slid straight over the small sandcastle in the middle")
+    sea = path("M34 300 Q200 280 450 300 Q700 320 866 300 L866 420 L34 420 Z", "#4fc3f7", sw=6)
+    pirate = g([body("#2b2340", 130, 120), g(head(48, SKIN[1], "smile", None, bald=False), 0, -48),
+                path("M-50 -80 Q0 -130 50 -80 Z", INK), circle(20, -55, 12, INK, None)], 130, 560, 0.9)
+    pic = card("#bfe6ff", "#fff3d6", [sea, pirate], "#ffe0a3", 440)
+    sol = card("#bfe6ff", "#fff3d6", [sea, pirate, g(chest(0.8, True), 520, 600)], "#ffe0a3", 440)
+
+    def castle(w):
+        return "".join([rect(0, 20, w, 120, "#f0c878", 6), *[rect(x, -50, 36, 40, "#f0c878", 4, sw=5) for x in (-w / 2 + 18, 0, w / 2 - 18)],
+                        line(0, -70, 0, -130, sw=5), poly([(0, -130), (40, -115), (0, -100)], "#ff3b5c", sw=4)])
+    covers = [("CastleBig", castle(220), 260, 300, tp(280, 600)), ("CastleSmall", castle(150), 190, 300, tp(520, 590)),
+              ("CastleMid", castle(180), 220, 300, tp(740, 560))]
+    crab = g([ellipse(0, 0, 40, 26, "#ff6b6b"), eyes(12, -20, 5), line(-40, 0, -60, -20, sw=6), line(40, 0, 60, -20, sw=6)])
+    bottle = g([rect(0, 0, 40, 90, "#7ed957", 10), rect(0, -55, 20, 24, "#7ed957", 4, sw=5)], rot=20)
+    xray(L, pic, sol, covers, (chest(0.55), 120, 100, tp(520, 615), 0.35),
+         decoys=[("Crab", crab, 140, 80, tp(280, 630)), ("Bottle", bottle, 100, 130, tp(740, 590))])
+    return L
+
+
+@level
+def around12():
+    L = Level("Around", 12, "Search", "Three owls are watching you tonight. Spot them all!", "Woaw",
+              "the lens visits the owl in the tree hollow, the one on the chimney and the one in the bush")
+    stars = [poly(star_pts(x, y, 12), "#fff3b0", sw=4) for x, y in [(120, 120), (260, 90), (400, 150), (640, 110), (780, 170), (540, 200)]]
+    city = [g(house(200, 190, "#5a5078", "#3d3560", False), 620, 560), g(house(160, 150, "#4a4266", "#3d3560", True), 800, 620)]
+    hollow = [g(tree(1.0, "#2f6b3a"), 220, 460), ellipse(240, 430, 34, 44, "#1e1830", sw=5)]
+    chimney = rect(560, 420, 40, 80, "#4a4266", 4)
+    pic = card("#1e2450", "#3a4a80", [g(moon(60), 760, 140), *stars, *hollow, chimney, *city, g(bush(240, "#2f6b3a"), 430, 740)], "#2f4a3a", 700)
+    search(L, pic, [("OwlTree", owl("#6b4a2b", 0.5), 60, 80, tp(240, 435), 0.3),
+                    ("OwlChimney", owl("#5a4a6a", 0.45), 60, 70, tp(560, 360), 0.3),
+                    ("OwlBush", owl("#3f5a3a", 0.45), 60, 70, tp(470, 720), 0.3)])
+    return L
 
 # ---- Cut: slice it -----------------------------------------------------------------------------
 

@@ -286,11 +286,22 @@ def glass_over(s, at, target, settle=16):
     return at
 
 
+GLASS_LENS_START = (2.6, -3.6)  # world point of a glass's lens when the level starts
+
+
+def clear_of_glass(name, pos, radius):
+    """An item the lens already touches when the level starts would be found without a move."""
+    d = math.dist(world(*pos), GLASS_LENS_START)
+    if d < 0.8 + radius + 0.25:
+        raise SystemExit(f"{name} at {pos} lies under the glass's starting lens ({d:.2f} away)")
+
+
 def search(L, first, items, removes=()):
     """items: (name, art, w, h, (x, y), radius), found with the magnifier one after another;
     removes: (name, art, w, h, (x, y), order), pieces taken away at the win."""
     L.pictures(first)
     for name, art, w, h, pos, radius in items:
+        clear_of_glass(name, pos, radius)
         L.children.append(obj(name, pos, [sprite(L.pic(name.lower(), piece(w, h, art)), 3),
                                           {"type": "CircleCollider2D", "isTrigger": True, "radius": radius},
                                           {"type": "ItemSearch"}], tag="ObjectSearch"))
@@ -319,6 +330,7 @@ def xray(L, first, success, covers, item, decoys=(), path_=()):
     path_: template points the lens visits before the item."""
     L.pictures(first, success)
     art, w, h, pos, radius = item
+    clear_of_glass("the hidden item", pos, radius)
     for i, (name, cart, cw, ch, cpos) in enumerate(covers):
         L.children.append(obj(name, cpos, [sprite(L.pic(name.lower(), piece(cw, ch, cart)), 4)]))
     for name, dart, dw, dh, dpos in decoys:
