@@ -8,6 +8,8 @@ circle_levels.py. The output is the same on every run.
                                                              its solution and report the result
     python3 tools/levelgen/draw_levels.py --shots DIR        with --check: a start and a win
                                                              screenshot of each level in DIR
+    python3 tools/levelgen/draw_levels.py --e2e              also write the end-to-end script
+                                                             tests/e2e/levels/draw_showcase.script
     --only main|circle, --level N (repeatable) narrow the set.
 
 The main-sequence block starts at MAIN_FIRST (see main_levels.py); the Circle chapter's levels
@@ -205,6 +207,98 @@ def check(p, binary, tmp, shots):
     return problems
 
 
+# ---- the end-to-end showcase --------------------------------------------------------------
+
+E2E_DIR = os.path.join(ROOT, "tests", "e2e", "levels")
+# Shipped levels played from a fresh install, as the sequence's first levels and the Circle
+# chapter's first two (an asset folder of small templates that build the shipped ones there).
+SHOWCASE_MAIN = [9, 14, 21, 27]
+SHOWCASE_CIRCLE = [8, 15]
+
+
+def expect(obj):
+    return "#expect " + json.dumps(obj)
+
+
+def wrapper(folder, number, into):
+    path_ = os.path.join(E2E_DIR, "showcase", folder, f"Level{into}.json")
+    os.makedirs(os.path.dirname(path_), exist_ok=True)
+    with open(path_, "w") as out:
+        out.write(k.dump({"_": f"Builds the shipped {folder}/Level{number} as level {into}.",
+                          "prefab": f"{folder}/Level{number}", "name": f"Level{number}"}))
+
+
+def played(p, title, index):
+    """Script lines that check a level's start, play its solution and check the win."""
+    lv = p.level
+    out = [f"# ---- {title} {index}: {p.folder}/Level{p.number} ({lv.about})", "text //textLevel",
+           expect({"text": f"{p.chapter.upper()} - LEVEL {index}" if p.chapter else f"LEVEL {index}"}),
+           "get @LevelManager LevelManager.textQuest", expect({"value": lv.quest}),
+           "get @LevelManager LevelManager.totalpoint", expect({"value": len(lv.route.hint_points())})]
+    if not p.chapter and index == 2:
+        out += ["# The second level's tutorial blocks drawing until its free hint.", "click //btnHint", "frames 3",
+                "get @GamePlayManager GamePlayManager.showTutLv2", expect({"value": False})]
+    with open(p.solution_path) as src:
+        out += [l.rstrip("\n") for l in src if l.strip() and not l.startswith("#")]
+    out += ["get @GamePlayManager GamePlayManager.gameState", expect({"value": "Success"})]
+    if lv.animate:
+        anim = lv.animate(p.art)
+        clip = anim["components"][0]["states"][2]["clip"]
+        last = clip["tracks"][0]["keys"][-1][1]
+        out += ["# The win animation swaps the pictures and moves its piece to the end of its path.",
+                "wait 0.6", "get //Anim/stage", expect({"activeSelf": False}),
+                "get //Anim/success", expect({"activeSelf": True}),
+                f"wait {clip['length'] + 0.2:.1f}", "get //Anim/mover",
+                expect({"activeSelf": True, "position": [last[0], round(last[1] + k.PARENT_Y, 4)]})]
+    out += ["wait-until //btnNext active true 3", "get @GamePlayManager GamePlayManager.gameState",
+            expect({"value": "Win"})]
+    if p.chapter:
+        out += [f"pref MaxLevel_Chapter_{p.chapter}", expect({"value": index + 1})]
+    else:
+        out += ["pref CurrentLevel", expect({"key": "CurrentLevel", "value": index + 1}),
+                "pref MaxLevel", expect({"key": "MaxLevel", "value": index + 1})]
+    return out
+
+
+def write_e2e():
+    by_key = {(p.chapter, p.number): p for p in placed_levels(None, None)}
+    main = [by_key[(None, n)] for n in SHOWCASE_MAIN]
+    circle = [by_key[("Circle", n)] for n in SHOWCASE_CIRCLE]
+    for i, p in enumerate(main, 1):
+        wrapper("Levels", p.number, i)
+    for i, p in enumerate(circle, 1):
+        wrapper("LevelsChapterCircle", p.number, i)
+    with open(os.path.join(E2E_DIR, "no_interstitials.json"), "w") as out:
+        out.write(k.dump({"remoteConfig": {"values": {"fullads_enable": 0}}}))
+    lines = ["# A fresh install plays some of the illustrated draw levels by their recorded solutions:",
+             "# main-sequence levels " + ", ".join(str(n) for n in SHOWCASE_MAIN) + " as its levels 1 to " +
+             f"{len(main)} (the second with its tutorial's free hint), then the Circle chapter, unlocked by a",
+             "# rewarded ad from the menu, with its levels " + " and ".join(str(n) for n in SHOWCASE_CIRCLE) +
+             " as levels 1 and 2. Checks each question, its number of",
+             "# hint points, the win, the stored progress and, for animated wins, where the moving piece ends.",
+             "# Written by tools/levelgen/draw_levels.py --e2e.",
+             "#args --assets showcase --sim no_interstitials.json",
+             "wait-until //parentLevel active true 15", "wait-until //transitionNext active false 2", "frames 30"]
+    for i, p in enumerate(main, 1):
+        lines += played(p, "level", i)
+        if i < len(main):
+            lines += ["click //btnNext", "wait-until //btnNext active false 10",
+                      "wait-until //transitionNext active false 2", "frames 5"]
+    lines += ["# ---- the Circle chapter from the menu", "click //btnMenu", "frames 3", "scene", expect({"scene": "Menu1"}),
+              "click //cardCircle", "wait 0.5", "get //contentPopupUnlock", expect({"activeInHierarchy": True}),
+              "click //btnWatchAds", "# The simulated ad grants its reward after 5 s; the chapter opens after it.",
+              "wait 6.5", "scene", expect({"scene": "GamePlay"}), "get @GameManager GameManager.currentChapter",
+              expect({"value": "Circle"}), "wait-until //parentLevel active true 5",
+              "wait-until //transitionNext active false 2", "frames 5"]
+    for i, p in enumerate(circle, 1):
+        lines += played(p, "Circle level", i)
+        if i < len(circle):
+            lines += ["click //btnNext", "wait-until //btnNext active false 10",
+                      "wait-until //transitionNext active false 2", "frames 5"]
+    with open(os.path.join(E2E_DIR, "draw_showcase.script"), "w") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def placed_levels(only, numbers):
     sets = []
     if only in (None, "main"):
@@ -223,6 +317,7 @@ def main():
     ap.add_argument("--shots", metavar="DIR")
     ap.add_argument("--only", choices=["main", "circle"])
     ap.add_argument("--level", type=int, action="append")
+    ap.add_argument("--e2e", action="store_true")
     args = ap.parse_args()
     placed = placed_levels(args.only, args.level)
     problems = [m for p in placed for m in validate(p)]
@@ -232,6 +327,9 @@ def main():
     for p in placed:
         write(p)
     print(f"wrote {len(placed)} draw levels")
+    if args.e2e:
+        write_e2e()
+        print("wrote tests/e2e/levels/draw_showcase.script")
     if not args.check:
         return 0
     failed = 0
