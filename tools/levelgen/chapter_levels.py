@@ -105,7 +105,7 @@ def human7():
                     ellipse(0, -115, 60, 16, "#ff3b5c", sw=5)], 790, 720, 0.9)
         items = [rect(450, 810, 760, 60, "#c47a45", 14), *frame, hills, artist]
         if clean:
-            items.append(g(star(26), 660, 220))
+            items += [g(face, 450, 300), g(star(26), 660, 220)]
         return card("#fff3e0", "#fffaf3", items)
     face = g([circle(0, 0, 90, SKIN[0]), path("M-92 -10 Q-90 -100 0 -100 Q90 -100 92 -10 Q60 -60 0 -60 Q-60 -60 -92 -10 Z", "#7a4a2b"),
               eyes(30, -8, 8), path("M-30 34 Q0 46 30 34", sw=6)])
@@ -380,9 +380,10 @@ def around12():
 
 # ---- Cut: slice it -----------------------------------------------------------------------------
 
-def rope_with(thing, length, w=220):
-    """A rope hanging from its top (y = -length) to a thing at (0, 0)."""
-    return [rect(0, -length / 2 - 30, 16, length, "#c49a5a", 6, sw=5), thing]
+def rope_with(thing, length, top=30):
+    """A rope hanging down to a thing at (0, 0) whose top is `top` px above its centre; the rope
+    runs from y = -(length + top) to y = -top."""
+    return [rect(0, -length / 2 - top, 16, length, "#c49a5a", 6, sw=5), thing]
 
 
 @level
@@ -390,7 +391,9 @@ def cut4():
     L = Level("Cut", 4, "Cut", "Sweet tooth alert! Drop the candy into the box.", "Haha",
               "one swipe across the rope")
     pic = card("#ffe7f0", "#fff6fa", [rect(450, 60, 300, 30, "#8b5a2b", 8), g(box(240, 150), 450, 800)])
-    cut(L, pic, [("Candy", rope_with(candy(0.9), 330), 220, 520, (0, 1.3), 0)], [[(-1.5, 1.9), (1.5, 1.9)]])
+    # The box has a bottom: the candy lands in it, below the win line at the box's rim.
+    cut(L, pic, [("Candy", rope_with(candy(0.9), 330), 220, 520, (0, 1.3), 0)], [[(-1.5, 1.9), (1.5, 1.9)]],
+        statics=[("BoxBottom", (0, -4.85), (2.4, 0.2))], win_y=-3.3)
     return L
 
 
@@ -404,9 +407,9 @@ def cut5():
                      rect(110, 20, 28, 170, "#8b5a2b", 6), line(-110, 40, 110, 40, "#8b5a2b", 10)])
     pic = card("#e8f7e0", "#fbfff6", [path("M60 800 L840 800", "none", "#ff3b5c", 8, 'stroke-dasharray="26 18"')])
     items = [("Log", log, 440, 130, (0, 0.2), 0), ("Stool", stool, 320, 230, (0, -1.5), 0)]
-    cut(L, pic, items, [[(-2.2, -2.2), (2.2, -2.2)], [(0.2, 1.4), (0.2, -0.5)]])
+    cut(L, pic, items, [[(-2.2, -2.2), (2.2, -2.2)], [(0.2, 1.4), (0.2, -0.5)]], win_y=-4.0)
     # The stool is solid until it is cut, so a cut log alone rests on it.
-    stool_obj = L.children[-3]["children"][1]
+    stool_obj = next(c for c in L.children if c["name"] == "Items")["children"][1]
     stool_obj["components"].append({"type": "BoxCollider2D", "size": [3.0, 0.4], "offset": [0, 0.8]})
     return L
 
@@ -420,9 +423,102 @@ def cut7():
                                       g(basket(), 520, 800)])
     cut(L, pic, [("Branch", branch, 460, 80, (0.7, 1.3), 0), ("Kitten", kitten(), 150, 170, (0.7, 2.1), 0)],
         [[(-1.1, 2.4), (-1.1, 0.4)]])
-    k = L.children[-3]["children"]
+    k = next(c for c in L.children if c["name"] == "Items")["children"]
     k[0]["components"].append({"type": "BoxCollider2D", "size": [4.4, 0.3]})
     k[1]["components"] += [{"type": "Rigidbody2D", "bodyType": "Dynamic"}, {"type": "BoxCollider2D", "size": [1.3, 1.5]}]
+    return L
+
+
+@level
+def cut6():
+    L = Level("Cut", 6, "Cut", "Two apples, one swipe. Fill the basket!", "Haha",
+              "one slanting swipe across both strings")
+    branch = path("M60 110 Q450 60 840 120", "none", "#8b5a2b", 26)
+    pic = card("#e8f7e0", "#fbfff6", [branch, ellipse(250, 90, 50, 22, "#4cc45a", sw=5), ellipse(650, 95, 50, 22, "#4cc45a", sw=5),
+                                      g(basket(), 450, 790)])
+    items = [("AppleLeft", rope_with(apple("#ff3b5c"), 250), 120, 380, (-1.6, 1.1), 0),
+             ("AppleRight", rope_with(apple("#ffd23f"), 140), 120, 270, (1.6, 0.5), 0)]
+    cut(L, pic, items, [[(-2.6, 2.5), (2.6, 1.1)]], statics=[("BasketBottom", (0, -4.65), (1.8, 0.2))], win_y=-3.5)
+    return L
+
+
+@level
+def cut8():
+    L = Level("Cut", 8, "Cut", "Three ropes hold the pirates' treasure. Sink it!", "Socool",
+              "three swipes: the left rope, the right rope, then the rope above the chest")
+    sea = path("M34 640 Q200 610 450 640 Q700 670 866 640 L866 800 Q866 866 800 866 L100 866 Q34 866 34 800 Z", "#4fc3f7", sw=8)
+    ship = [path("M80 300 L200 300 L180 360 L100 360 Z", "#a86b35", sw=6), line(140, 300, 140, 200, sw=6)]
+    pic = card("#ffe9c7", "#fff8ec", [sea, *ship, rect(450, 50, 160, 30, "#8b5a2b", 8),
+                                      rect(60, 300, 40, 200, "#8b5a2b", 8), rect(840, 300, 40, 200, "#8b5a2b", 8)])
+    rope_h = rect(0, 0, 300, 16, "#c49a5a", 6, sw=5)
+    items = [("RopeLeft", rope_h, 320, 40, (-2.35, 0.8), 0), ("RopeRight", rope_h, 320, 40, (2.35, 0.8), 0),
+             ("Chest", rope_with(chest(1.0), 240), 220, 400, (0, 1.0), 0)]
+    cut(L, pic, items, [[(-2.3, 1.6), (-2.3, 0.0)], [(2.3, 1.6), (2.3, 0.0)], [(-1.0, 2.7), (1.0, 2.7)]])
+    return L
+
+
+@level
+def cut9():
+    L = Level("Cut", 9, "Cut", "The butcher hung four sausages. Drop them all in one swipe!", "Angry",
+              "one swipe across all four strings, under the rail")
+    rail = rect(450, 100, 760, 26, "#a39bb0", 10)
+    butcher = g([body("#ffffff", 150, 130), g(head(55, SKIN[1], "smile", "#2b2340"), 0, -55), moustache(-40, 34, INK)], 790, 720, 0.9)
+    pic = card("#fff0e6", "#fffaf6", [rail, rect(450, 800, 820, 70, "#c47a45", 10), g(box(200, 120, "#ff6b6b"), 420, 790), butcher])
+    sausage = "".join([rect(0, 0, 70, 190, "#c0392b", 35), path("M-10 -60 Q5 -40 -10 -20", "none", "#ff9bb0", 6)])
+    # Each string runs from the rail (template y 3.0) down to the top of its sausage.
+    items = [(f"Sausage{i}", rope_with(sausage, 60 + 40 * (i % 2), 95), 100, 420,
+              (-2.6 + 1.6 * i, 3.0 - (155 + 40 * (i % 2)) / 100), 0) for i in range(4)]
+    cut(L, pic, items, [[(-3.6, 2.75), (2.7, 2.75)]])
+    return L
+
+
+@level
+def cut10():
+    L = Level("Cut", 10, "Cut", "The gift box is stuck across two shelves. Get everything below the line!", "Woaw",
+              "the left shelf is cut next to the wall, then the right one; the box falls with them")
+    walls = [rect(70, 450, 60, 840, "#d9c3a5", 0, sw=6), rect(830, 450, 60, 840, "#d9c3a5", 0, sw=6)]
+    pic = card("#e6f0ff", "#f8fbff", walls + [path("M60 860 L840 860", "none", "#ff3b5c", 8, 'stroke-dasharray="26 18"'),
+                                              g(kitten(s=0.7), 450, 760)])
+    shelf = "".join([rect(0, 0, 380, 34, "#c47a45", 6), line(-150, 0, 150, 0, "#8b5a2b", 4)])
+    items = [("ShelfLeft", shelf, 400, 60, (-2.0, 0.3), 0), ("ShelfRight", shelf, 400, 60, (2.0, 0.3), 0),
+             ("Gift", gift(200, 160, "#b58cff", "#ffd23f"), 240, 260, (0, 1.45), 0)]
+    cut(L, pic, items, [[(-3.7, 1.0), (-3.7, -0.5)], [(3.7, 1.0), (3.7, -0.5)]], win_y=-4.6)
+    kids = next(c for c in L.children if c["name"] == "Items")["children"]
+    for shelf_obj in kids[:2]:
+        shelf_obj["components"].append({"type": "BoxCollider2D", "size": [3.8, 0.34]})
+    kids[2]["components"] += [{"type": "Rigidbody2D", "bodyType": "Dynamic"},
+                              {"type": "BoxCollider2D", "size": [2.1, 1.9], "offset": [0, -0.1]}]
+    return L
+
+
+@level
+def cut11():
+    L = Level("Cut", 11, "Cut", "The treasure chest is on a rickety bridge. Sink it in the river!", "Smirked",
+              "one swipe down through the plank beside the chest; both parts tip off the banks")
+    banks = [path("M34 420 L260 420 L260 866 L100 866 Q34 866 34 800 Z", "#7ed957", sw=8),
+             path("M640 420 L866 420 L866 800 Q866 866 800 866 L640 866 Z", "#7ed957", sw=8)]
+    river = rect(450, 780, 380, 170, "#4fc3f7", 10, sw=6)
+    pic = card("#cdeeff", "#f4fbff", [river, *banks])
+    plank = "".join([rect(0, 0, 460, 40, "#c47a45", 6), *[line(x, -20, x, 20, "#8b5a2b", 5) for x in range(-180, 200, 60)]])
+    items = [("Plank", plank, 480, 60, (0, -0.2), 0), ("Chest", chest(0.8), 160, 140, (0, 0.45), 0)]
+    cut(L, pic, items, [[(1.0, 0.6), (1.0, -1.0)]],
+        statics=[("BankLeft", (-3.25, -2.6), (2.7, 4.6)), ("BankRight", (3.25, -2.6), (2.7, 4.6))])
+    items_obj = next(c for c in L.children if c["name"] == "Items")
+    items_obj["children"][0]["components"].append({"type": "BoxCollider2D", "size": [4.6, 0.4]})
+    items_obj["children"][1]["components"] += [{"type": "Rigidbody2D", "bodyType": "Dynamic"},
+                                               {"type": "BoxCollider2D", "size": [1.4, 1.2]}]
+    return L
+
+
+@level
+def cut12():
+    L = Level("Cut", 12, "Cut", "The watermelon must get below the line. Mind the post!", "Think",
+              "one swipe straight down through the rope and the melon; the halves slide off the post")
+    pic = card("#fff0f5", "#fffafc", [rect(450, 60, 200, 30, "#8b5a2b", 8), rect(450, 700, 30, 300, "#a39bb0", 6), rect(450, 560, 60, 22, "#a39bb0", 6),
+                                      path("M60 860 L840 860", "none", "#ff3b5c", 8, 'stroke-dasharray="26 18"')])
+    melon = "".join([circle(0, 0, 110, "#3fae4a"), *[path(f"M{x} -105 Q{x * 1.6} 0 {x} 105", "none", "#2f8a3a", 8) for x in (-50, 0, 50)]])
+    items = [("Melon", rope_with(melon, 200), 240, 460, (0, 1.6), 0)]
+    cut(L, pic, items, [[(0.0, 4.0), (0.0, -0.8)]], statics=[("Post", (0, -3.0), (0.6, 3.0))], win_y=-4.6)
     return L
 
 
