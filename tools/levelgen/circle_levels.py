@@ -245,31 +245,48 @@ def moon():
                  "a crescent moon: the outer arc round the left, the inner arc back.", route, first, success)
 
 
-def saturn():
-    """Saturn without its ring, in a starry sky; a little probe takes pictures."""
-    cx, cy, rx, ry, tilt = 450, 430, 320, 92, -14
-    route = ring_route(cx, cy, rx, 200, 370, [], ry=ry, tilt=tilt)
-    route.mark_fractions([(k + 0.3) / 7.2 for k in range(7)])
-    stars = [star5(x, y, s, "#fff6c0", 3) for x, y, s in ((100, 110, 14), (800, 140, 12), (150, 700, 10), (760, 760, 14),
-                                                          (420, 90, 9), (620, 800, 9))]
-    planet = [circle(cx, cy, 160, "#ffc36b"),
-              path("M300 380 Q450 350 600 380 M292 450 Q450 420 608 450 M310 520 Q450 490 590 520", "none", "#e8a04a", 16),
-              circle(cx, cy, 160, "none")]
-    probe = [rect(720, 560, 60, 40, "#c9c9d9", rx=6, sw=6), rect(660, 570, 50, 20, "#6fb3ff", sw=5),
-             rect(790, 570, 50, 20, "#6fb3ff", sw=5), circle(750, 610, 12, INK, None)]
-    first = svg("#1f1a45", "#352c6e", stars + planet + [face(cx, cy + 10, 1.2, "sad", True)] + probe)
+def swimmer(x, y, mood):
+    return [circle(x, y - 70, 52, "#ffd6b0"), path(f"M{x - 52} {y - 80} Q{x} {y - 150} {x + 52} {y - 80} Z", "#ffd84a"),
+            face(x, y - 66, 0.6, mood, True),
+            path(f"M{x + 40} {y - 20} L{x + 90} {y - 110}" if mood != "smile" else f"M{x + 40} {y - 20} L{x + 100} {y - 50}",
+                 "none", INK, 22),
+            path(f"M{x + 40} {y - 20} L{x + 90} {y - 110}" if mood != "smile" else f"M{x + 40} {y - 20} L{x + 100} {y - 50}",
+                 "none", "#ffd6b0", 12),
+            rect(x - 42, y - 24, 84, 40, "#6fb3ff", rx=18)]
+
+
+def life_ring():
+    """A tired swimmer out at sea; the lifeguard's tower stands on the beach."""
+    cx, cy, rx, ry = 430, 500, 168, 72
+    route = ring_route(cx, cy, rx, 180, 375, [], ry=ry)
+    route.mark_fractions([(k + 0.3) / 6.2 for k in range(6)])
+    sea_top = 470
+    sea = [path(f"M34 {sea_top} Q100 {sea_top - 18} 170 {sea_top} T310 {sea_top} T450 {sea_top} T590 {sea_top} T866 {sea_top} "
+                "L866 800 Q866 866 800 866 L100 866 Q34 866 34 800 Z", "#6fc3ff"),
+           path("M120 620 q25 -14 50 0 M600 700 q25 -14 50 0 M300 780 q25 -14 50 0", "none", "#ffffff", 6, 'opacity="0.8"')]
+    water_front = path(f"M250 {cy + 4} Q330 {cy - 14} 430 {cy + 4} Q530 {cy + 22} 610 {cy + 4} L610 {cy + 40} L250 {cy + 40} Z",
+                       "#6fc3ff", None)
+    tower = [path("M700 470 L720 260 M820 470 L800 260 M705 400 L815 400", "none", "#b9744a", 14),
+             rect(690, 200, 140, 70, "#ff5f6f", rx=10), polygon([(680, 205), (760, 150), (840, 205)], "#ffffff"),
+             circle(760, 235, 22, "#ffd6b0", INK, 5), face(760, 238, 0.28, "open", False)]
+    gull = path("M170 160 q15 -15 30 0 q15 -15 30 0 M260 210 q12 -12 24 0 q12 -12 24 0", "none", INK, 5)
+    sun = [circle(130, 150, 50, "#ffd84a")]
+    splash = motion_lines([(340, 430, 320, 410), (520, 430, 545, 410)], "#ffffff", 7)
+    first = svg("#bfe9ff", "#eefaff", sun + [gull] + tower + sea + swimmer(cx, cy, "sad") + [water_front, splash,
+                tear(380, 380, 0.8)])
     pts = route.resample(6)
-    ring_path = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts)
-    back = [path(ring_path, "none", INK, 42), path(ring_path, "none", "#e8d5ff", 30), path(ring_path, "none", "#b9a2ff", 8)]
-    # The front half of the ring passes in front of the planet: redraw the lower half on top.
-    front_pts = [p for p in pts if p[1] > cy - 20 + (p[0] - cx) * math.tan(math.radians(tilt))]
-    front = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in front_pts)
-    fronts = [path(front, "none", INK, 42), path(front, "none", "#e8d5ff", 30), path(front, "none", "#b9a2ff", 8)]
-    success = svg("#1f1a45", "#352c6e", stars + back + planet + [face(cx, cy + 10, 1.2, "smile", True)] + fronts + probe +
-                  [sparkle(200, 250, 24, "#fff6c0"), sparkle(700, 200, 20, "#fff6c0"),
-                   motion_lines([(700, 520, 680, 490), (745, 515, 745, 480), (790, 520, 810, 490)], "#ffd84a", 6)])
-    return Level("Saturn lost its famous ring! Put it back.", "Woaw",
-                 "Saturn's tilted ring, an ellipse all the way round the planet.", route, first, success)
+    back = [p for p in pts if p[1] <= cy]
+    front = [p for p in pts if p[1] > cy]
+
+    def band(points):
+        d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points)
+        return [path(d, "none", INK, 44), path(d, "none", "#ffffff", 32),
+                path(d, "none", "#ff3b4f", 32, 'stroke-dasharray="40 40"')]
+    rope = path("M720 430 Q640 560 560 520", "none", "#c98a5a", 6)
+    success = svg("#bfe9ff", "#eefaff", sun + [gull] + tower + sea + [rope] + band(back) + swimmer(cx, cy, "smile") +
+                  [water_front] + band(front) + [sparkle(250, 330, 24), sparkle(600, 330, 20), heart(520, 360, 0.6)])
+    return Level("Help! This swimmer is too tired to float.", "Woaw",
+                 "a life ring all the way round the swimmer.", route, first, success)
 
 
 def ferris_wheel():
@@ -302,47 +319,49 @@ def ferris_wheel():
                  "the big wheel's rim, one circle through the eight cabins.", route, first, success)
 
 
-def grandpa(glasses):
+def birdwatcher(binoculars):
     cx = 450
-    parts = [path("M250 866 L250 730 Q250 640 340 640 L560 640 Q650 640 650 730 L650 866 Z", "#6fb3ff"),
-             path("M410 640 L450 700 L490 640 Z", "#ffffff"),
-             circle(cx, 420, 230, "#ffd6b0"),
-             path("M222 380 Q230 240 300 230 Q250 300 260 360 Z", "#ffffff"),
-             path("M678 380 Q670 240 600 230 Q650 300 640 360 Z", "#ffffff"),
-             ellipse(222, 430, 28, 44, "#ffc79e"), ellipse(678, 430, 28, 44, "#ffc79e"),
-             path("M290 300 Q350 270 410 300 M490 300 Q550 270 610 300", "none", "#ffffff", 22),
-             path("M290 300 Q350 270 410 300 M490 300 Q550 270 610 300", "none", INK, 5),
-             ellipse(cx, 470, 34, 26, "#ffb08a"),
-             path("M330 540 Q390 600 450 560 Q510 600 570 540 Q510 620 450 590 Q390 620 330 540 Z", "#ffffff"),
+    parts = [path("M250 866 L250 730 Q250 640 340 640 L560 640 Q650 640 650 730 L650 866 Z", "#8fb56a"),
+             path("M400 640 L450 700 L500 640 Z", "#ffffff"), rect(300, 700, 50, 70, "#6b8f4a", rx=10, sw=6),
+             circle(cx, 420, 220, "#ffd6b0"),
+             path("M190 300 Q200 170 450 165 Q700 170 710 300 Q600 250 450 250 Q300 250 190 300 Z", "#e9c48a"),
+             path("M150 310 Q450 220 750 310", "none", INK, 30), path("M150 310 Q450 220 750 310", "none", "#e9c48a", 18),
+             ellipse(238, 440, 26, 40, "#ffc79e"), ellipse(662, 440, 26, 40, "#ffc79e"),
+             ellipse(cx, 470, 26, 20, "#ffb08a"),
              ellipse(355, 510, 24, 14, "#ff6f9f", None, 'opacity="0.5"'), ellipse(545, 510, 24, 14, "#ff6f9f", None, 'opacity="0.5"')]
-    if glasses:
-        parts += [circle(350, 400, 16, INK, None), circle(550, 400, 16, INK, None),
-                  circle(345, 395, 5, "#ffffff", None), circle(545, 395, 5, "#ffffff", None)]
+    if binoculars:
+        parts += [path("M400 540 Q450 580 500 540", "none", INK, 8)]
     else:
-        parts += [path("M325 405 Q350 385 375 405 M525 405 Q550 385 575 405", "none", INK, 8)]
+        parts += [circle(350, 400, 14, INK, None), circle(550, 400, 14, INK, None),
+                  circle(346, 395, 5, "#ffffff", None), circle(546, 395, 5, "#ffffff", None),
+                  path("M420 555 L480 555", "none", INK, 8)]
     return parts
 
 
-def glasses():
-    """Grandpa squints at a newspaper; his glasses are nowhere."""
+def binoculars():
+    """A birdwatcher squints at a speck in the sky: the eagle is too far to see."""
     left, right, r = (350, 400), (550, 400), 84
     route = Route(left[0] + r, left[1]).arc(left[0], left[1], r, -360, hints=[-90, -180, -270])
     route.line(right[0] - r, right[1]).arc(right[0], right[1], r, 360, hints=[90, 180, 270])
     route.marks.insert(0, 0)
-    paper = [group([rect(-170, -90, 340, 180, "#ffffff", rx=6), path("M-140 -60 L140 -60 M-140 -30 L60 -30 M-140 0 L120 0 "
-                                                                       "M-140 30 L90 30 M-140 60 L140 60", "none", "#c9c5dc", 8),
-                    rect(70, -40, 70, 60, "#ffd0e0", sw=4)], "translate(450 760) rotate(-4)")]
-    bg = [rect(120, 90, 170, 120, "#bfe9ff", rx=10), path("M205 90 L205 210 M120 150 L290 150", "none", INK, 6)]
-    first = svg("#ffe9c9", "#fff6e6", bg + grandpa(False) + paper + [motion_lines([(700, 380, 740, 370), (705, 420, 750, 420), (700, 460, 740, 470)], INK, 6)])
+    speck = [path("M770 110 q8 -8 16 0 q8 -8 16 0", "none", INK, 4)]
+    trees = [circle(90, 640, 60, "#5fb04a"), circle(810, 660, 50, "#5fb04a")]
+    first = svg("#cfeaff", "#f2fbff", trees + speck + birdwatcher(False) +
+                [path("M640 180 q10 -20 20 0 M680 160 q10 -20 20 0", "none", INK, 5)])
     pts = route.resample(6)
     d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts)
-    frames = [circle(left[0], left[1], r, "#e8f6ff", None, 'opacity="0.55"'), circle(right[0], right[1], r, "#e8f6ff", None, 'opacity="0.55"'),
-              path(d, "none", INK, 30), path(d, "none", "#9b3b6b", 18),
-              path(f"M{left[0] - r} {left[1]} L220 380 M{right[0] + r} {right[1]} L680 380", "none", "#9b3b6b", 14)]
-    success = svg("#ffe9c9", "#fff6e6", bg + grandpa(True) + frames + paper +
-                  [sparkle(760, 200, 24), sparkle(150, 600, 20), heart(740, 620, 0.6)])
-    return Level("Grandpa can't read the small print. Lend him his glasses!", "Think",
-                 "both round lenses and the bridge between them in one stroke.", route, first, success)
+    glass = [circle(left[0], left[1], r, "#6fb3ff", None, 'opacity="0.6"'), circle(right[0], right[1], r, "#6fb3ff", None, 'opacity="0.6"'),
+             ellipse(left[0] - 25, left[1] - 30, 22, 14, "#ffffff", None, 'opacity="0.7"'),
+             ellipse(right[0] - 25, right[1] - 30, 22, 14, "#ffffff", None, 'opacity="0.7"'),
+             rect(425, 370, 50, 60, "#4a4272", rx=10), path(d, "none", INK, 40), path(d, "none", "#4a4272", 26)]
+    eagle = [circle(740, 150, 95, "#ffffff", INK, 8), circle(740, 150, 95, "#e8f6ff", None),
+             path("M670 150 Q700 100 740 140 Q780 100 810 150 Q780 130 740 165 Q700 130 670 150 Z", "#b9744a", INK, 5),
+             circle(740, 140, 16, "#ffffff", INK, 4), polygon([(752, 140), (768, 146), (752, 150)], "#ffd84a", INK, 3),
+             circle(740, 150, 95, "none", INK, 8)]
+    success = svg("#cfeaff", "#f2fbff", trees + birdwatcher(True) + glass + eagle +
+                  [sparkle(150, 220, 24), heart(200, 560, 0.6)])
+    return Level("The eagle is too far away to see. Help the birdwatcher!", "Think",
+                 "a pair of binoculars: both round lenses and the bridge in one stroke.", route, first, success)
 
 
 def snail_body(x, y, mood):
@@ -439,5 +458,5 @@ def web():
 
 def levels():
     """The chapter's levels in play order, after its first three."""
-    return [cherry(), donut(), ring_box(), rainbow(), basketball(), moon(), saturn(), ferris_wheel(), glasses(),
+    return [cherry(), donut(), ring_box(), rainbow(), basketball(), moon(), life_ring(), ferris_wheel(), binoculars(),
             snail(), bounce(), web()]

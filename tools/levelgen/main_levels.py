@@ -505,48 +505,88 @@ def roof():
                  "a roof with its chimney, in one stroke from eave to eave.", route, first, success)
 
 
-def mouse_art(x, y, s=1.0, cheese=False):
-    parts = [path(f"M{x + 40 * s} {y + 10 * s} Q{x + 90 * s} {y + 20 * s} {x + 80 * s} {y - 25 * s}", "none", INK, 5),
-             ellipse(x, y, 48 * s, 32 * s, "#c9c9d9"),
-             circle(x - 30 * s, y - 34 * s, 18 * s, "#c9c9d9"), circle(x - 30 * s, y - 34 * s, 9 * s, "#ffb3c8", None),
-             circle(x - 50 * s, y - 4 * s, 6 * s, INK, None), circle(x - 78 * s, y + 2 * s, 6 * s, "#ff8fb1", None),
-             path(f"M{x - 45} {y - 10} Q{x - 75} {y - 15} {x - 78} {y + 2}", "#c9c9d9", None)]
-    parts.insert(2, path(f"M{x - 40 * s} {y - 20 * s} Q{x - 80 * s} {y - 10 * s} {x - 78 * s} {y + 4 * s} "
-                         f"Q{x - 60 * s} {y + 20 * s} {x - 30 * s} {y + 20 * s} Z", "#c9c9d9"))
+def ninja_art(x, y, s=1.0, scroll=False):
+    parts = [rect(x - 28 * s, y - 50 * s, 56 * s, 62 * s, INK, "#4a4272", 6, rx=18 * s),
+             circle(x, y - 80 * s, 36 * s, INK, "#4a4272", 6),
+             rect(x - 28 * s, y - 92 * s, 56 * s, 20 * s, "#ffd6b0", None, rx=8 * s),
+             circle(x - 11 * s, y - 82 * s, 5 * s, INK, None), circle(x + 11 * s, y - 82 * s, 5 * s, INK, None),
+             path(f"M{x + 30 * s} {y - 92 * s} q30 -5 40 15 M{x + 30 * s} {y - 84 * s} q28 5 34 25", "none", "#ff5f6f", 7 * s),
+             rect(x - 30 * s, y - 30 * s, 60 * s, 10 * s, "#ff5f6f", None),
+             rect(x - 26 * s, y + 8 * s, 18 * s, 34 * s, INK, None, rx=6), rect(x + 8 * s, y + 8 * s, 18 * s, 34 * s, INK, None, rx=6)]
+    if scroll:
+        parts += [rect(x + 20 * s, y - 70 * s, 60 * s, 26 * s, "#fff3d6", INK, 5, rx=10)]
     return parts
 
 
-def mouse_cheese():
-    """A kitchen: a mouse, a chair, a table with a sleeping cat under it, the cheese beyond."""
+def ninja():
+    """A vault crossed by laser beams; the ninja must weave past them to the scroll."""
     floor = 712
-    furniture = [rect(130, 380, 24, 230, "#b9744a", sw=6),
-                 rect(130, 505, 160, 26, "#d98c58"),
-                 rect(140, 531, 20, floor - 531, "#b9744a", sw=6), rect(262, 531, 20, floor - 531, "#b9744a", sw=6),
-                 rect(330, 395, 400, 34, "#d98c58"),
-                 path("M335 429 L335 520 Q380 545 425 520 Q470 545 515 520 Q560 545 605 520 Q650 545 695 520 L725 520 L725 429 Z",
-                      "#ff8fb1"),
-                 rect(350, 520, 22, floor - 520, "#b9744a", sw=6), rect(690, 520, 22, floor - 520, "#b9744a", sw=6)]
-    cat = [ellipse(530, 660, 120, 55, "#ff9f2e"), circle(440, 640, 50, "#ff9f2e"),
-           polygon([(410, 610), (405, 570), (435, 595)], "#ff9f2e", INK, 6),
-           polygon([(470, 610), (475, 570), (448, 595)], "#ff9f2e", INK, 6),
-           face(440, 645, 0.7, "sleep", blush=True),
-           path("M640 670 Q700 690 690 640", "none", INK, 18), path("M640 670 Q700 690 690 640", "none", "#ff9f2e", 9)]
-    zzz = path("M480 565 L505 565 L480 590 L505 590 M520 530 L540 530 L520 550 L540 550", "none", INK, 5)
-    cheese = [path("M760 712 L860 712 L860 640 Z", "#ffd84a"), path("M770 705 L860 650", "none", "#ffd84a", 1),
-              circle(830, 690, 9, "#f2b630", None), circle(845, 665, 6, "#f2b630", None)]
-    route = Route(125, 690).line(150, 690).quad(215, 690, 215, 500).line(300, 470).quad(330, 430, 360, 390) \
-        .line(700, 390).quad(760, 390, 760, 460).line(780, 690)
-    route.mark_points([(215, 560), (330, 430), (530, 390), (700, 390), (770, 575)], within=10)
-    shelf = [rect(560, 150, 250, 22, "#d98c58"), rect(590, 95, 40, 55, "#6fb3ff", rx=8, sw=6),
-             rect(650, 80, 50, 70, "#ff8fb1", rx=10, sw=6), circle(750, 125, 26, "#ffd84a", INK, 6),
-             rect(80, 120, 170, 140, "#bfe9ff", rx=10), path("M165 120 L165 260 M80 190 L250 190", "none", INK, 6)]
-    bg = [ground(floor, 0, "#e9c9a0")]
-    first = svg("#fff0d9", "#ffe6cf", bg + shelf + furniture + cat + [zzz] + cheese + [group(mouse_art(0, 0, 0.8), "translate(115 682) scale(-1 1)")])
-    trail = path(route_d(route), "none", "#8f88a6", 8, 'stroke-dasharray="4 22" opacity="0.9"')
-    success = svg("#fff0d9", "#ffe6cf", bg + shelf + furniture + cat + [zzz, trail] + cheese +
-                  [group(mouse_art(0, 0, 0.8), "translate(725 690) scale(-1 1)")] + [heart(760, 600, 0.6), sparkle(430, 300, 22), sparkle(120, 330, 20)])
-    return Level("Get the mouse to the cheese without waking the cat!", "Smirked",
-                 "the mouse's sneaky way over the chair and along the table top.", route, first, success)
+    beams = [(250, floor, 390), (430, 34 + 20, 540), (610, floor, 370)]
+    lasers = []
+    for x, y0, y1 in beams:
+        lasers += [path(f"M{x} {y0} L{x} {y1}", "none", "#ff3b4f", 18, 'opacity="0.35"'),
+                   path(f"M{x} {y0} L{x} {y1}", "none", "#ff3b4f", 6)]
+        box_y = y0 - 14 if y0 > y1 else y0 - 6
+        lasers.append(rect(x - 26, box_y, 52, 20, "#8f88a6", rx=6, sw=6))
+        lasers.append(circle(x, y1, 9, "#ff3b4f", INK, 4))
+    room = [ground(floor, 0, "#5b5288"),
+            path("M120 150 L220 150 M650 130 L780 130", "none", "#6b5f98", 12)]
+    pedestal = [rect(720, 600, 110, 112, "#c9c5dc", rx=10), rect(700, 580, 150, 30, "#e8e6f0", rx=8)]
+    scroll = [rect(730, 530, 90, 40, "#fff3d6", rx=14), path("M745 550 L805 550", "none", "#c9a27a", 6),
+              circle(730, 550, 20, "#c9a27a"), circle(820, 550, 20, "#c9a27a")]
+    route = Route(150, 640).cubic(170, 420, 240, 300, 300, 330).cubic(360, 360, 360, 640, 430, 640) \
+        .cubic(500, 640, 520, 320, 610, 310).cubic(690, 300, 700, 450, 760, 520)
+    route.mark_points([(250, 322), (380, 520), (460, 636), (610, 310), (720, 410)])
+    first = svg("#3a3268", "#5b5288", room + pedestal + scroll + lasers + ninja_art(130, 700, 1.0) +
+                [path("M180 560 q10 -20 20 0", "none", "#ffffff", 5)])
+    trail = path(route_d(route), "none", "#ffffff", 6, 'stroke-dasharray="3 20" opacity="0.8"')
+    success = svg("#3a3268", "#5b5288", room + pedestal + lasers + [trail] + ninja_art(775, 575, 0.9, True) +
+                  [sparkle(660, 470, 22, "#fff6c0"), sparkle(820, 420, 20, "#fff6c0"), heart(700, 380, 0.5)])
+    return Level("Sneak past the lasers and grab the secret scroll!", "Smirked",
+                 "the ninja's way over, under and over the laser beams to the scroll.", route, first, success)
+
+
+def coaster_car():
+    """A roller coaster car facing right with two riders, centred in 150 x 110."""
+    return [circle(48, 30, 18, "#ffd6b0", INK, 5), circle(98, 28, 18, "#c98a5a", INK, 5),
+            path("M30 22 Q48 0 66 22 Z", "#7a4a2b", INK, 4), path("M82 22 Q98 2 114 20 Z", "#ffd84a", INK, 4),
+            path("M10 40 L140 40 L130 90 L22 90 Z", "#ff5f6f", INK, 7), path("M18 58 L134 58", "none", "#ffffff", 8),
+            circle(40, 96, 12, INK, None), circle(112, 96, 12, INK, None)]
+
+
+def coaster():
+    """A roller coaster with the loop missing between the drop and the station."""
+    loop_c, loop_r = (450, 470), 140
+    route = Route(110, 250).cubic(230, 250, 260, 610, 450, 610) \
+        .arc(loop_c[0], loop_c[1], loop_r, -360, hints=[-90, -180, -270]) \
+        .cubic(560, 610, 660, 600, 790, 560)
+    route.mark_fractions([0.12, 0.95])
+    start_pad = [rect(34, 260, 130, 30, "#9b7bff", rx=6), rect(60, 290, 20, 422, "#c9c5dc", sw=6),
+                 rect(120, 290, 20, 422, "#c9c5dc", sw=6)]
+    station = [rect(720, 560, 146, 152, "#ffe0a8"), polygon([(700, 565), (793, 480), (866, 530), (866, 565)], "#ff8fb1"),
+               path("M793 480 L793 420", "none", INK, 6), polygon([(797, 420), (840, 435), (797, 450)], "#ffd84a", INK, 5)]
+    stubs = [path("M110 258 L160 258", "none", INK, 24), path("M110 258 L160 258", "none", "#ff9f2e", 12)]
+    crowd = [circle(200, 690, 20, "#ffd6b0", INK, 5), circle(250, 700, 20, "#c98a5a", INK, 5), circle(600, 690, 20, "#ffd6b0", INK, 5)]
+    crowd += [face(200, 692, 0.25, "open", False), face(250, 702, 0.25, "open", False), face(600, 692, 0.25, "open", False)]
+    bg = [ground(712, 10, "#8fd86a"), cloud(300, 110, 0.7), cloud(640, 150, 0.5)]
+    car_first = group(coaster_car(), "translate(30 180)")
+    first = svg("#d8f1ff", "#fff3f8", bg + start_pad + station + stubs + crowd + [car_first,
+                path("M400 300 q10 -20 20 0 M450 280 q10 -20 20 0", "none", INK, 5)])
+    pts = route.resample(6)
+    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts)
+    posts = path(" ".join(f"M{x} {y} L{x} 712" for x, y in ((250, 450), (330, 600), (560, 606), (680, 596))), "none", "#c9c5dc", 14)
+    track = [posts, path(d, "none", INK, 30), path(d, "none", "#ff9f2e", 18), path(d, "none", "#ffffff", 4, 'stroke-dasharray="10 14"')]
+    success = svg("#d8f1ff", "#fff3f8", bg + start_pad + station + track + crowd +
+                  [sparkle(450, 470, 26), sparkle(620, 250, 22), heart(770, 380, 0.6)])
+    ride = route.timed(1.6)
+    keys = [(0, (95, 215))] + [(t + 0.05, p) for t, p, _ in ride]
+    spin = [(0, 0)] + [(t + 0.05, a) for t, _, a in ride]
+
+    def animate(art):
+        return win_animator(art, f"{art}/car.svg", keys, 1.65, spin=spin)
+    return Level("The roller coaster is missing its best part!", "Haha",
+                 "the track's loop-the-loop between the big drop and the station.", route, first, success,
+                 animate=animate, extra_art={"car.svg": small_svg(150, 110, coaster_car())})
 
 
 def small_svg(w, h, items):
@@ -609,7 +649,7 @@ def train():
 
     def animate(art):
         return win_animator(art, f"{art}/engine.svg", keys, 1.6, order=5, spin=spin)
-    return Level("The train is late, and nobody built the tracks!", "Woaw",
+    return Level("The train is late, and nobody built the tracks!", "Socool",
                  "railway tracks from the tunnel round the lake to the station.", route, first, success,
                  animate=animate, extra_art={"engine.svg": engine})
 
@@ -647,47 +687,6 @@ def bee():
                   [heart(820, 330, 0.6), sparkle(300, 200, 22), sparkle(560, 250, 20), sparkle(130, 420, 20)])
     return Level("The bee wants to visit every flower in one trip!", "Like",
                  "the bee's flight through all six flowers.", route, first, success)
-
-
-def rocket_art():
-    """A rocket pointing right, centred in 170 x 110."""
-    return [polygon([(30, 30), (5, 10), (15, 45)], "#ff5f6f", INK, 5), polygon([(30, 80), (5, 100), (15, 65)], "#ff5f6f", INK, 5),
-            path("M20 55 L2 45 L2 65 Z", "#ffd84a", INK, 4),
-            path("M25 30 L110 30 Q160 40 165 55 Q160 70 110 80 L25 80 Z", "#ffffff"),
-            circle(100, 55, 14, "#6fb3ff", INK, 5), path("M130 34 Q160 42 165 55 Q160 68 130 76 Z", "#ff5f6f", INK, 5)]
-
-
-def rocket():
-    """Space: a rocket by the Moon, the Earth far below."""
-    stars = [star5(x, y, r, "#fff6c0", 3) for x, y, r in
-             ((120, 120, 14), (330, 90, 10), (820, 520, 12), (560, 560, 9), (90, 380, 10), (450, 200, 8), (780, 80, 10))]
-    earth = [circle(180, 760, 190, "#6fb3ff"), path("M60 640 Q120 600 170 650 Q200 700 150 720 Q90 720 60 640 Z", "#8fd86a", INK, 6),
-             path("M250 600 Q320 620 330 680 Q290 700 260 660 Z", "#8fd86a", INK, 6),
-             ellipse(250, 720, 50, 20, "#ffffff", None, extra='opacity="0.5"')]
-    moon = [circle(620, 300, 110, "#e8e6f0"), circle(580, 260, 24, "#c9c5dc", INK, 5), circle(660, 340, 18, "#c9c5dc", INK, 5),
-            circle(650, 240, 12, "#c9c5dc", INK, 4)]
-    astronaut_home = [circle(230, 560, 22, "#ffffff", INK, 5), rect(212, 580, 36, 30, "#ffffff", rx=10, sw=5),
-                      path("M250 585 L272 560", "none", INK, 6)]
-    route = Route(480, 470).cubic(420, 360, 440, 170, 560, 165).cubic(700, 160, 790, 250, 760, 360) \
-        .cubic(735, 450, 620, 470, 540, 450).cubic(430, 430, 380, 520, 300, 600)
-    route.mark_fractions([0.03, 0.2, 0.4, 0.58, 0.75, 0.97])
-    rocket_first = group(rocket_art(), "translate(560 470) rotate(-120 0 0) translate(-85 -55)")
-    bg_items = stars + earth + moon
-    first = svg("#1f1a45", "#3b2f73", bg_items + [rocket_first, face(625, 300, 0.9, "flat", blush=False)])
-    trail = path(route_d(route), "none", "#ffd84a", 6, 'stroke-dasharray="6 18"')
-    success = svg("#1f1a45", "#3b2f73", bg_items + [trail, face(625, 300, 0.9, "smile", blush=False)] + astronaut_home +
-                  [heart(290, 520, 0.6), sparkle(420, 560, 20, "#fff6c0")])
-    ride = route.timed(1.5)
-    keys = [(0, ride[0][1])] + [(t + 0.05, p) for t, p, _ in ride]
-    spin = [(0, ride[0][2])] + [(t + 0.05, a) for t, _, a in ride]
-    keys.append((1.75, (300, 610)))
-    spin.append((1.75, -270))
-
-    def animate(art):
-        return win_animator(art, f"{art}/rocket.svg", keys, 1.75, spin=spin)
-    return Level("The astronaut is homesick. Fly around the Moon and back home!", "Socool",
-                 "a flight loop around the Moon and back down to the Earth.", route, first, success,
-                 animate=animate, extra_art={"rocket.svg": small_svg(170, 110, rocket_art())})
 
 
 def pig_art(lift=0, happy=False):
@@ -878,5 +877,5 @@ def maze():
 def levels():
     """The block in play order: from one straight line to a maze."""
     return [ukulele(), envelope(), fishing(), cat_tail(), sailboat(), fish_slide(), egg(), lamp(), lightning(),
-            bunny(), roof(), mouse_cheese(), train(), bee(), rocket(), pig(), stairs(), treasure_map(),
+            bunny(), roof(), ninja(), train(), bee(), coaster(), pig(), stairs(), treasure_map(),
             wish_star(), maze()]
