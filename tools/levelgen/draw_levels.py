@@ -12,8 +12,11 @@ circle_levels.py. The output is the same on every run.
                                                              tests/e2e/levels/draw_showcase.script
     --only main|circle, --level N (repeatable) narrow the set.
 
-The main-sequence block starts at MAIN_FIRST (see main_levels.py); the Circle chapter's levels
-continue after the ones another author wrote (CIRCLE_FIRST in circle_levels.py).
+Each main-sequence level has a number of its own (MAIN_FIRST onwards, see main_levels.py) that
+names its picture folder, art/levels/levelN; its template and solution are written where the
+sequence's arrangement (tools/levelgen/arrange_main_sequence.py) plays that folder. The Circle
+chapter's levels continue after the ones another author wrote (CIRCLE_FIRST in circle_levels.py).
+A template file that holds another level is never overwritten.
 """
 import argparse
 import json
@@ -36,27 +39,49 @@ EMOJI = ["Tym", "Socool", "Moaz", "Think", "Cry", "Haha", "Angry", "Woaw", "Smir
          "Blink", "Like"]
 
 
-class Placed:
-    """One level of a set at its number: where its files go and what its template says."""
+def arranged_slots():
+    """Picture folder -> playing position, from the main sequence's arrangement table."""
+    try:
+        import arrange_main_sequence
+    except ImportError:
+        return {}
+    return {key: new for _, key, new in arrange_main_sequence.TABLE}
 
-    def __init__(self, level, number, chapter):
+
+class Placed:
+    """One level of a set: its own number (which names its pictures), the number it is played
+    at, where its files go and what its template says."""
+
+    def __init__(self, level, number, chapter, slots):
         self.level, self.number, self.chapter = level, number, chapter
         if chapter:
             self.folder = f"LevelsChapter{chapter}"
             self.art = f"art/levels/chapter{chapter}/level{number}"
+            self.slot = number
             self.title = f"Chapter {chapter}, level {number}"
         else:
             self.folder = "Levels"
             self.art = f"art/levels/level{number}"
-            self.title = f"Level {number}"
+            self.slot = slots.get(f"level{number}", number)
+            self.title = f"Level {self.slot}"
 
     @property
     def template_path(self):
-        return os.path.join(ASSETS, self.folder, f"Level{self.number}.json")
+        return os.path.join(ASSETS, self.folder, f"Level{self.slot}.json")
 
     @property
     def solution_path(self):
-        return os.path.join(ASSETS, self.folder, f"Level{self.number}.solution")
+        return os.path.join(ASSETS, self.folder, f"Level{self.slot}.solution")
+
+    def foreign(self):
+        """A description of the other level that holds this one's template file, if any."""
+        if not os.path.exists(self.template_path):
+            return None
+        with open(self.template_path) as src:
+            text = src.read()
+        if f'"{self.art}/' in text:
+            return None
+        return f"{self.folder}/Level{self.slot}.json holds another level; not overwritten"
 
 
 def icon_spot(level):
@@ -72,7 +97,7 @@ def validate(p):
     """Design rules the generator keeps: hint points apart, the stroke inside the walls."""
     lv = p.level
     hints = lv.route.hint_points()
-    problems = []
+    problems = [p.foreign()] if p.foreign() else []
     if lv.emoji not in EMOJI:
         problems.append(f"unknown emoji {lv.emoji}")
     if len(hints) < 2:
@@ -113,7 +138,7 @@ def write(p):
         anim = lv.animate(p.art)
     comment = (f"{p.title}: {lv.about} Draw one stroke through every marker of Hint without "
                "touching the walls. Written by tools/levelgen/draw_levels.py.")
-    tpl = k.template(f"Level{p.number}", comment, lv.quest, lv.emoji, lv.route.hint_points(),
+    tpl = k.template(f"Level{p.slot}", comment, lv.quest, lv.emoji, lv.route.hint_points(),
                      icon_spot(lv), p.art, anim)
     with open(p.template_path, "w") as out:
         out.write(k.dump(tpl))
@@ -136,7 +161,7 @@ def overlay(tmp, placed):
     that reach every level being checked (the shipped sizes may still end earlier)."""
     with open(os.path.join(ASSETS, "scenes", "Splash.json")) as src:
         scene = json.load(src)
-    top_main = max([p.number for p in placed if not p.chapter] + [1])
+    top_main = max([p.slot for p in placed if not p.chapter] + [1])
     for obj in scene["objects"]:
         for comp in obj.get("components", []):
             if comp.get("type") != "GameManager":
@@ -180,7 +205,7 @@ def check(p, binary, tmp, shots):
         prefs.update({f"CurrentLevel_Chapter_{p.chapter}": p.number,
                       f"MaxLevel_Chapter_{p.chapter}": p.number, f"Unlock_Chapter_{p.chapter}": 1})
     else:
-        prefs.update({"CurrentLevel": p.number, "MaxLevel": p.number})
+        prefs.update({"CurrentLevel": p.slot, "MaxLevel": p.slot})
     with open(os.path.join(data, "prefs.json"), "w") as out:
         json.dump(prefs, out)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
@@ -189,7 +214,7 @@ def check(p, binary, tmp, shots):
                            "--script", "-"], input=check_script(p, shots), capture_output=True,
                           text=True, env=env, timeout=600)
     out = [json.loads(l) for l in proc.stdout.splitlines() if l.strip().startswith("{")]
-    want_title = (f"{p.chapter.upper()} - LEVEL {p.number}" if p.chapter else f"LEVEL {p.number}")
+    want_title = (f"{p.chapter.upper()} - LEVEL {p.number}" if p.chapter else f"LEVEL {p.slot}")
     problems = []
     if proc.returncode != 0:
         problems.append(f"exit {proc.returncode}: {proc.stderr.strip()[-300:]}")
@@ -231,7 +256,7 @@ def wrapper(folder, number, into):
 def played(p, title, index):
     """Script lines that check a level's start, play its solution and check the win."""
     lv = p.level
-    out = [f"# ---- {title} {index}: {p.folder}/Level{p.number} ({lv.about})", "text //textLevel",
+    out = [f"# ---- {title} {index}: {p.folder}/Level{p.slot} ({lv.about})", "text //textLevel",
            expect({"text": f"{p.chapter.upper()} - LEVEL {index}" if p.chapter else f"LEVEL {index}"}),
            "get @LevelManager LevelManager.textQuest", expect({"value": lv.quest}),
            "get @LevelManager LevelManager.totalpoint", expect({"value": len(lv.route.hint_points())})]
@@ -265,13 +290,13 @@ def write_e2e():
     main = [by_key[(None, n)] for n in SHOWCASE_MAIN]
     circle = [by_key[("Circle", n)] for n in SHOWCASE_CIRCLE]
     for i, p in enumerate(main, 1):
-        wrapper("Levels", p.number, i)
+        wrapper("Levels", p.slot, i)
     for i, p in enumerate(circle, 1):
-        wrapper("LevelsChapterCircle", p.number, i)
+        wrapper("LevelsChapterCircle", p.slot, i)
     with open(os.path.join(E2E_DIR, "no_interstitials.json"), "w") as out:
         out.write(k.dump({"remoteConfig": {"values": {"fullads_enable": 0}}}))
     lines = ["# A fresh install plays some of the illustrated draw levels by their recorded solutions:",
-             "# main-sequence levels " + ", ".join(str(n) for n in SHOWCASE_MAIN) + " as its levels 1 to " +
+             "# main-sequence levels " + ", ".join(str(p.slot) for p in main) + " as its levels 1 to " +
              f"{len(main)} (the second with its tutorial's free hint), then the Circle chapter, unlocked by a",
              "# rewarded ad from the menu, with its levels " + " and ".join(str(n) for n in SHOWCASE_CIRCLE) +
              " as levels 1 and 2. Checks each question, its number of",
@@ -300,15 +325,17 @@ def write_e2e():
 
 
 def placed_levels(only, numbers):
+    """The levels to write, narrowed to a set and to playing numbers."""
+    slots = arranged_slots()
     sets = []
     if only in (None, "main"):
-        sets += [Placed(lv, main_levels.MAIN_FIRST + i, None) for i, lv in enumerate(main_levels.levels())]
+        sets += [Placed(lv, main_levels.MAIN_FIRST + i, None, slots) for i, lv in enumerate(main_levels.levels())]
     if only in (None, "circle"):
-        sets += [Placed(lv, circle_levels.CIRCLE_FIRST + i, "Circle")
+        sets += [Placed(lv, circle_levels.CIRCLE_FIRST + i, "Circle", slots)
                  for i, lv in enumerate(circle_levels.levels())]
     for p in sets:
         p.key = f"{'circle' if p.chapter else 'main'}{p.number}"
-    return [p for p in sets if not numbers or p.number in numbers]
+    return [p for p in sets if not numbers or p.slot in numbers]
 
 
 def main():
