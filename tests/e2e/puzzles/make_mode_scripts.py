@@ -4,8 +4,8 @@ as Level101 to Level116, now spread over the main sequence) by their recorded so
 newcomer would meet them first.
 
 Each script starts the game with an asset folder of its own (sequence_a/, sequence_b/) whose
-Levels/Level1 to Level8 are one-line templates that build the shipped templates of the first
-eight (and the last eight) in their place. A fresh install then plays them as levels 1 to 8,
+Levels/Level1 to Level8 are copies of the shipped templates of the first eight (and the last
+eight); a prefab reference would not do, since a folder's own LevelN would shadow the shipped one. A fresh install then plays them as levels 1 to 8,
 with the screen's tutorials, progress and events, and after the eighth the coming-soon banner
 (or the shipped level 9 when the sequence goes on).
 
