@@ -137,7 +137,7 @@ void PrefStore::Write(bool durable) {
 nlohmann::json PrefStore::ToJson() const {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+        std::visit([&out, &k = key](const auto& v) { out[k] = v; }, value);
     }
     return out;
 }

@@ -96,7 +96,7 @@ std::optional<std::string> RectTransform::ApplyLayout(const nlohmann::json& j) {
                    {"anchoredPosition", &anchored}};
     for (auto& [key, value] : j.items()) {
         auto it = std::find_if(std::begin(entries), std::end(entries),
-                               [&](const Entry& e) { return key == e.key; });
+                               [&k = key](const Entry& e) { return k == e.key; });
         if (it == std::end(entries)) {
             if (key == "rotation" || key == "scale" || key == "anchor") continue;
             return "unknown rect field \"" + key + "\"";
