@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the recorded solutions of the chapter levels and the scripts that play the chapters.
+"""Writes the recorded solutions of the first three chapter levels and the scripts that play the
+chapters by every level's recorded solution (LevelN.solution next to its template).
 
-The solution of a draw level is one stroke through its hint points (a Catmull-Rom curve, closed
+The solution of one of those draw levels is one stroke through its hint points (a Catmull-Rom curve, closed
 for the loops of the Circle and Around chapters), as automation commands in world units. The
 scripts unlock each chapter from the menu with a rewarded ad, play its levels by their
 solutions and come back to the main sequence through the chapter-complete popup.
@@ -21,6 +22,10 @@ LOOPS = {"Circle", "Around"}
 # The level parent of the gameplay scene sits this far below the origin.
 PARENT_Y = -0.3
 STEP = 0.1  # world units a frame
+# The chapter levels whose solutions this script writes; the others record their own.
+OWN_LEVELS = (1, 2, 3)
+# Chapter wins after which the rate popup asks for stars (it counts the chapter's level number).
+RATE_LEVELS = {10, 28, 63}
 
 
 def chapter_table():
@@ -106,6 +111,11 @@ def write_solution(chapter, n):
         f.write("\n".join(lines) + "\n")
 
 
+def recorded(chapter, n):
+    with open(os.path.join(ASSETS, f"LevelsChapter{chapter}", f"Level{n}.solution")) as f:
+        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+
+
 def expect(obj):
     return "#expect " + json.dumps(obj)
 
@@ -153,12 +163,15 @@ def chapter_script(chapter, table):
     for n in numbers:
         lines += [f"# ---- {chapter} level {n}",
                   "text //textLevel", expect({"text": f"{chapter.upper()} - LEVEL {n}"})]
-        lines += solution_lines(chapter, n)
-        lines += ["get @GamePlayManager GamePlayManager.gameState", expect({"value": "Success"}),
-                  "wait-until //btnNext active true 3",
+        lines += recorded(chapter, n)
+        lines += ["wait-until //btnNext active true 5",
+                  "get @GamePlayManager GamePlayManager.gameState", expect({"value": "Win"}),
                   f"pref MaxLevel_Chapter_{chapter}", expect({"value": n + 1}),
-                  f"pref CurrentLevel_Chapter_{chapter}", expect({"value": n if n == last else n + 1}),
-                  "click //btnNext"]
+                  f"pref CurrentLevel_Chapter_{chapter}", expect({"value": n if n == last else n + 1})]
+        if n in RATE_LEVELS:
+            lines += ["wait-until //popupRate active true 2", "wait 0.5", "click //btnCloseRate",
+                      "wait-until //popupRate active false 2"]
+        lines += ["click //btnNext"]
         if n != last:
             lines += ["wait-until //btnNext active false 10",
                       "wait-until //transitionNext active false 2"]
@@ -186,6 +199,7 @@ if __name__ == "__main__":
     table = chapter_table()
     for chapter in CHAPTERS:
         for n in levels(chapter):
-            write_solution(chapter, n)
+            if n in OWN_LEVELS:
+                write_solution(chapter, n)
         with open(os.path.join(HERE, f"play_chapter_{chapter}.script"), "w") as f:
             f.write("\n".join(chapter_script(chapter, table)) + "\n")
