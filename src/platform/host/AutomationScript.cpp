@@ -1,6 +1,7 @@
 #include "platform/host/AutomationScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace pr {
@@ -22,10 +23,24 @@ const std::map<std::string, Arity>& Shapes() {
     return shapes;
 }
 
-bool IsNumber(const std::string& s) {
+// A number the driver can read back (with std::stod, which refuses the subnormal range) and
+// use: finite, and zero or normal.
+std::optional<double> ReadNumber(const std::string& s) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    if (!std::isfinite(v) || (v != 0 && !std::isnormal(v))) return std::nullopt;
+    return v;
+}
+
+bool IsNumber(const std::string& s) {
+    return ReadNumber(s).has_value();
+}
+
+// A number of frames (or of seconds, at framesPerUnit frames each) that the frame counter holds.
+bool IsFrameCount(const std::string& s, double framesPerUnit) {
+    std::optional<double> v = ReadNumber(s);
+    return v && std::fabs(*v) * framesPerUnit < 1e15;
 }
 
 std::optional<std::string> Tokenize(const std::string& line, std::vector<std::string>& out) {
@@ -74,7 +89,8 @@ std::optional<std::string> CheckCommand(const std::vector<std::string>& w) {
     size_t n = w.size() - 1;
     if (n < it->second.min || n > it->second.max) return "wrong number of arguments for " + w[0];
     const std::string& c = w[0];
-    if ((c == "frames" || c == "wait") && !IsNumber(w[1])) return c + " takes a number";
+    if ((c == "frames" || c == "wait") && !IsFrameCount(w[1], c == "wait" ? 50 : 1))
+        return c + " takes a number";
     if (c == "wait-until") {
         if (w[2] != "active" || (w[3] != "true" && w[3] != "false") || !IsNumber(w[4]))
             return "expects PATH active true|false TIMEOUT";
@@ -82,7 +98,8 @@ std::optional<std::string> CheckCommand(const std::vector<std::string>& w) {
     if (c == "pointer" || c == "touch") return CheckPointer(w);
     if (c == "drag") {
         for (int i = 1; i <= 5; ++i)
-            if (!IsNumber(w[i])) return "drag takes X1 Y1 X2 Y2 FRAMES [world]";
+            if (!(i == 5 ? IsFrameCount(w[i], 1) : IsNumber(w[i])))
+                return "drag takes X1 Y1 X2 Y2 FRAMES [world]";
         if (w.size() == 7 && w[6] != "world") return "drag takes X1 Y1 X2 Y2 FRAMES [world]";
     }
     if (c == "app" && w[1] != "pause" && w[1] != "resume" && w[1] != "quit")

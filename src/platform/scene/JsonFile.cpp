@@ -30,7 +30,8 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, st
     }
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // parse_error, and out_of_range for a number too large for a double ("1e400").
         std::string what = e.what();
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         if (auto close = what.find("] ");
