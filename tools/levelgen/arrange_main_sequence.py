@@ -33,7 +33,7 @@ CHAPTERS = ["Circle", "Human", "Around", "Cut"]
 # take turns with difficulty rising, a cut level about every nine, look-alikes kept apart.
 # (old number, picture folder, new number)
 TABLE = [
-    (101, 'level101',               1),  # PullPin: Jean wants to cut through her answer. Pick his move!
+    (101, 'level101',               1),  # PullPin: She always plays paper. Pick his winning move!
     (  2, 'level2',                 2),  # Draw: No string, no flying. Help the kite!
     (  1, 'level1',                 3),  # Draw: Somebody broke the cup's handle. Draw a new one!
     (102, 'level102',               4),  # PullPin: Stack the rings on the pole, biggest first!
