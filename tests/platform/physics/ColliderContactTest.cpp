@@ -17,7 +17,7 @@ namespace {
 enum class Shape { Circle, Box, LongBox, LShape, Edge };
 enum class Body { None, Static, Kinematic, Dynamic };
 
-struct Spec {
+struct ShapeSetup {
     Shape shape;
     bool trigger = false;
     Body body = Body::None;
@@ -52,7 +52,7 @@ Collider2D* AddShape(GameObject* go, Shape shape) {
 
 // The object is built dormant and woken whole, as a template is, so fields are in place
 // before the collider first meets the physics.
-GameObject* Build(const std::string& name, const Spec& s) {
+GameObject* Build(const std::string& name, const ShapeSetup& s) {
     GameObject* go = GameObject::CreateDormant(name);
     go->transform()->localPosition = s.at;
     go->transform()->localRotation = s.rotation;
@@ -71,7 +71,7 @@ GameObject* Build(const std::string& name, const Spec& s) {
 
 struct PairCase {
     const char* name;
-    Spec a, b;
+    ShapeSetup a, b;
     bool touches;
 };
 

@@ -10,8 +10,8 @@ namespace {
 enum class Shape { Circle, Box, BigBox, LShape, Edge };
 enum class Holder { None, Kinematic, Dynamic };  // None: fixed where it was put (static)
 
-struct Spec {
-    Spec(Shape s, Holder h = Holder::None, bool t = false, Vec2 a = {}, int l = 0)
+struct ShapeSetup {
+    ShapeSetup(Shape s, Holder h = Holder::None, bool t = false, Vec2 a = {}, int l = 0)
         : shape(s), holder(h), trigger(t), at(a), layer(l) {}
     Shape shape;
     Holder holder;
@@ -21,7 +21,7 @@ struct Spec {
 };
 
 // Builds one collider on its own body, as a scene object with or without a body would.
-ColliderId Make(PhysicsWorld& w, const Spec& s) {
+ColliderId Make(PhysicsWorld& w, const ShapeSetup& s) {
     BodyDesc bd;
     bd.type = s.holder == Holder::Dynamic     ? BodyType::Dynamic
               : s.holder == Holder::Kinematic ? BodyType::Kinematic
@@ -49,7 +49,7 @@ ColliderId Make(PhysicsWorld& w, const Spec& s) {
 
 struct PairCase {
     const char* name;
-    Spec a, b;
+    ShapeSetup a, b;
     bool touches;
 };
 
