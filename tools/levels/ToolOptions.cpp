@@ -1,19 +1,8 @@
 #include "levels/ToolOptions.h"
 
-#include <charconv>
+#include "platform/host/WholeNumberText.h"
 
 namespace pr {
-
-namespace {
-template <class N>
-bool Number(const std::string& s, N& out, N lo, N hi) {
-    N v{};
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-}  // namespace
 
 std::string ToolOptions::Usage(const std::string& tool, bool sheet) {
     std::string u = "usage: " + tool + " [options]\n" +
@@ -50,13 +39,13 @@ std::optional<std::string> ToolOptions::Parse(const std::vector<std::string>& ar
             if (a == "--level") out.levels.push_back(v);
             if (a == "--assets") out.assetsDir = v;
             if (a == "--out") out.out = v;
-            if (a == "--jobs" && !Number(v, out.jobs, 1, 256))
+            if (a == "--jobs" && !ParseWholeNumber(v, out.jobs, 1, 256))
                 return "--jobs takes a whole number from 1 to 256, not \"" + v + "\"";
             int seconds = 0;
-            if (a == "--timeout" && !Number(v, seconds, 1, 86400))
+            if (a == "--timeout" && !ParseWholeNumber(v, seconds, 1, 86400))
                 return "--timeout takes whole seconds, not \"" + v + "\"";
             if (a == "--timeout") out.timeoutSeconds = seconds;
-            if (a == "--width" && !Number(v, out.width, 270, 8640))
+            if (a == "--width" && !ParseWholeNumber(v, out.width, 270, 8640))
                 return "--width takes a whole number of pixels from 270 to 8640, not \"" + v + "\"";
         } else {
             return "unknown option \"" + a + "\"";

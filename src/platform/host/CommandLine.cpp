@@ -1,19 +1,8 @@
 #include "platform/host/CommandLine.h"
 
-#include <charconv>
+#include "platform/host/WholeNumberText.h"
 
 namespace pr {
-
-namespace {
-template <class N>
-bool ParseNumber(const std::string& s, N& out, N lo, N hi) {
-    N v{};
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-}  // namespace
 
 std::string CommandLine::Usage() {
     return "usage: pocket-riddles [options]\n"
@@ -59,19 +48,20 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--frames") {
             if (!(err = value(v))) {
                 long n = 0;
-                if (!ParseNumber(v, n, 0L, 1000000000L))
+                if (!ParseWholeNumber(v, n, 0L, 1000000000L))
                     return "--frames takes a whole number, not \"" + v + "\"";
                 out.frames = n;
             }
         } else if (a == "--seed") {
-            if (!(err = value(v)) && !ParseNumber(v, out.seed, 0u, 4294967295u))
+            if (!(err = value(v)) && !ParseWholeNumber(v, out.seed, 0u, 4294967295u))
                 return "--seed takes a whole number, not \"" + v + "\"";
             out.seedGiven = true;
         } else if (a == "--size") {
             if (!(err = value(v))) {
                 auto x = v.find('x');
-                if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width, 64, 8192) ||
-                    !ParseNumber(v.substr(x + 1), out.height, 64, 8192))
+                if (x == std::string::npos ||
+                    !ParseWholeNumber(v.substr(0, x), out.width, 64, 8192) ||
+                    !ParseWholeNumber(v.substr(x + 1), out.height, 64, 8192))
                     return "--size takes WIDTHxHEIGHT, not \"" + v + "\"";
             }
         } else {
