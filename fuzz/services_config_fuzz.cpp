@@ -1,4 +1,5 @@
 // The account configuration (assets/config/services.json).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,7 @@ void Fail(const std::string& what) {
     std::abort();
 }
 
-// Every text value of the document that is not also one of its keys (a key may be named in
-// the message).
+// Every text value and every key of the document.
 void CollectValues(const nlohmann::json& j, std::vector<std::string>& values,
                    std::vector<std::string>& keys) {
     if (j.is_string()) values.push_back(j.get<std::string>());
@@ -42,16 +42,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (error.empty()) Fail("refused without a message");
-    // The message must not show a value: it may be a secret.
+    // The message must not show a value: it may be a secret. It may name keys, so they are
+    // taken out of it first.
     const auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) return 0;
     std::vector<std::string> values, keys;
     CollectValues(doc, values, keys);
+    std::sort(keys.begin(), keys.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::string rest = error;
+    for (const std::string& k : keys) {
+        if (k.empty()) continue;
+        for (std::size_t at; (at = rest.find(k)) != std::string::npos;)
+            rest.replace(at, k.size(), "\x01");
+    }
     for (const std::string& v : values) {
-        if (v.size() < 6) continue;
-        bool isKey = false;
-        for (const std::string& k : keys) isKey = isKey || k.find(v) != std::string::npos;
-        if (!isKey && error.find(v) != std::string::npos)
+        if (v.size() >= 6 && rest.find(v) != std::string::npos)
             Fail("the message shows a value: " + error);
     }
     return 0;

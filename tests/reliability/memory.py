@@ -97,8 +97,8 @@ def loads(args, figures):
         host.send("frames 3")
         st = host.state()
         g = st.get("gameplay")
-        if not g or not g["hasLevel"]:
-            raise AssertionError(f"load {i + 1}: no level on screen: {json.dumps(st)}")
+        if not g or not g["hasLevel"] or g["levelCopies"] != 1:
+            raise AssertionError(f"load {i + 1}: not one level on screen: {json.dumps(st)}")
         hwm.append(st["memory"]["VmHWM"])
         rss.append(st["memory"]["VmRSS"])
     code = host.close()

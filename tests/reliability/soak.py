@@ -243,6 +243,7 @@ class Soak:
         self.longest_recovery = 0.0
         self.wins = 0
         self.levels_seen = set()
+        self.seen = {}
         self.command_errors = 0
         self.peak_hwm = 0
         self.host = None
@@ -274,6 +275,16 @@ class Soak:
         g = st.get("gameplay")
         if g and g["hasLevel"]:
             self.levels_seen.add((g["chapter"], g["level"]))
+        # What the input reached, counted per look: scenes, ads, popups, states.
+        seen = [f"scene {st['scene']}"]
+        if st["ad"]:
+            seen.append(f"ad {st['ad']['kind']}")
+        for part in (g or {}), st.get("menu") or {}:
+            seen += [k for k, v in part.items() if v is True and k not in ("hasLevel", "btnHint")]
+        if g:
+            seen.append(f"gameState {g['gameState']}")
+        for k in seen:
+            self.seen[k] = self.seen.get(k, 0) + 1
 
     # ---- runs
     def start(self):
@@ -515,6 +526,7 @@ class Soak:
             "solution_wins": self.wins,
             "levels_seen": len(self.levels_seen),
             "max_level": self.max_level,
+            "looks": dict(sorted(self.seen.items())),
             "command_errors": self.command_errors,
             "peak_VmHWM_kB": self.peak_hwm,
         }

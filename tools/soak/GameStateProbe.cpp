@@ -47,6 +47,7 @@ json GamePlay(GamePlayManager& g) {
             {"chapter", gm ? ChapterName(gm->currentChapter) : ""},
             {"level", g.currentLevel},
             {"hasLevel", hasLevel},
+            {"levelCopies", g.parentLevel ? g.parentLevel->childCount() : 0},
             {"activeSetting", g.activeSetting},
             {"showTutLv2", g.showTutLv2},
             {"popupRate", On(g.popupRate)},

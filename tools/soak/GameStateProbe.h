@@ -4,8 +4,9 @@
 //   ad                               the full-screen ad on screen ({kind, placement, left}) or null
 //   maxLevel                         the stored "MaxLevel" (null when not stored)
 //   gameplay (GamePlay scene)        gameState, chapter, level, hasLevel (a live level template
-//                                    under the level parent), activeSetting, showTutLv2, and the
-//                                    active flags of its popups and buttons
+//                                    under the level parent), levelCopies (children of the level
+//                                    parent), activeSetting, showTutLv2, and the active flags of
+//                                    its popups and buttons
 //   menu (Menu1 scene)               the active flags of its popups
 //   memory                           VmRSS and VmHWM of this process in kB
 #include <nlohmann/json.hpp>
