@@ -35,8 +35,9 @@ for t in "${targets[@]}"; do
     -artifact_prefix="$artifacts/$t-" "${dict[@]}" "$scratch" "$here/corpus/$t" >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -1)
   if [[ $rc == 0 ]]; then
-    echo "fuzz $t: ${runs:-?} executions in ${seconds}s, no finding"
+    echo "fuzz $t: ${runs:-?} executions in ${seconds}s, no finding (${cov:-no coverage line})"
   else
     echo "fuzz $t: FAILED (exit $rc) after ${runs:-?} executions"
     grep -E "ERROR|SUMMARY|fuzz:|Test unit written|runtime error" "$log" | head -20

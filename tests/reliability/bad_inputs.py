@@ -221,7 +221,9 @@ def run_case(game, work, case):
             want = prefs if isinstance(prefs, bytes) else prefs.encode()
             if original != want:
                 problems.append("the kept preference file differs from what was there")
-    outcome = describe(proc, printed, log_text, kept, message).replace(work + "/", "")
+    shown = subprocess.CompletedProcess(proc.args, proc.returncode, proc.stdout,
+                                        proc.stderr.replace(work + "/", ""))
+    outcome = describe(shown, printed, log_text.replace(work + "/", ""), kept, message)
     return problems, outcome
 
 
@@ -232,13 +234,17 @@ def first_line(text, needle):
     return ""
 
 
+def clip(text, n=150):
+    return text if len(text) <= n else text[:n].rstrip() + "…"
+
+
 def describe(proc, printed, log_text, kept, needle):
     if proc.returncode == 2:
-        return f"exit 2: `{first_line(proc.stderr, needle) or proc.stderr.strip()[:160]}`"
+        return f"exit 2: `{clip(first_line(proc.stderr, needle) or proc.stderr.strip())}`"
     parts = []
     line = first_line(log_text, needle) if needle else ""
     if line:
-        parts.append(f"log: `{line[:160]}`")
+        parts.append(f"log: `{clip(line)}`")
     if kept:
         parts.append("file kept as prefs.json.corrupt-1, store starts empty")
     if "text" not in printed:

@@ -86,13 +86,20 @@ def printed_max(stdout_text):
     return best
 
 
-def logged_wins(data_dir):
+def log_size(data_dir):
+    path = os.path.join(data_dir, "log.txt")
+    return os.path.getsize(path) if os.path.exists(path) else 0
+
+
+def logged_wins(data_dir, since):
+    """The highest "MaxLevel :N" the game logged after byte `since` of log.txt (this round)."""
     path = os.path.join(data_dir, "log.txt")
     if not os.path.exists(path):
         return 0
     best = 0
-    with open(path, errors="replace") as f:
-        for line in f:
+    with open(path, "rb") as f:
+        f.seek(since)
+        for line in f.read().decode(errors="replace").splitlines():
             if line.startswith("MaxLevel :"):
                 try:
                     best = max(best, int(line.split(":", 1)[1]))
@@ -167,9 +174,12 @@ class KillTest:
         prefs = gamerun.read_prefs(self.data_dir)
         script = round_script(prefs, self.levels, self.sols)
         # Mostly within the time the remaining play takes; now and then at the very start.
-        horizon = self.full_run_seconds * 1.1
+        current = prefs.get("CurrentLevel", 1) if isinstance(prefs.get("CurrentLevel"), int) else 1
+        remaining = len([n for n in self.levels if n >= current]) + 1
+        horizon = self.full_run_seconds * 1.1 * remaining / (len(self.levels) + 1)
         kill_after = self.rng.uniform(0.0, horizon) if self.rng.random() > 0.1 \
             else self.rng.uniform(0.0, 1.0)
+        since = log_size(self.data_dir)
         code, stdout, stderr, killed = self.run_game(script, kill_after)
         self.figures["rounds"] += 1
         self.figures["killed" if killed else "ended_before_kill"] += 1
@@ -191,7 +201,7 @@ class KillTest:
                                  f"the kill, but prefs.json holds {stored}")
         if confirmed > max(self.disk_max, 1):
             self.figures["wins_confirmed_before_kill"] += confirmed - max(self.disk_max, 1)
-        logged = logged_wins(self.data_dir)
+        logged = logged_wins(self.data_dir, since)
         if killed and logged > stored:
             # Killed inside the frame of a win, before its end-of-frame save: allowed to go.
             self.figures["killed_in_frame_of_win"] += 1
