@@ -297,7 +297,8 @@ class Soak:
         host, self.host = self.host, None
         code = host.finish(how)
         self.game_frames += host.frames
-        self.ends[how] = self.ends.get(how, 0) + 1
+        label = {"wait": "quit", "eof": "end of input"}.get(how, how)
+        self.ends[label] = self.ends.get(label, 0) + 1
         report = gamerun.faults(host.report())
         if report:
             raise SoakFailure("sanitizer or runtime report:\n" + report)
