@@ -17,7 +17,12 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     if (auto err = Assets::ConfigureRoots(app.commandLine().assetsDir)) return err;
     world.scenes().SetBuilder(SceneLoader::Builder());
     if (auto err = ServicesModule::Install(app)) return err;
-    world.AddModule(std::make_unique<EventSystem>());
+    auto* events = world.AddModule(std::make_unique<EventSystem>());
+    app.hooks().typeText = [events](const std::string& text) -> std::string {
+        if (!events->focused()) return "no input field is focused";
+        events->TypeText(text);
+        return "";
+    };
     world.AddModule(std::make_unique<PhysicsModule>());
     world.AddModule(std::make_unique<TweenModule>(&world));
     world.AddModule(std::make_unique<AnimationModule>());
