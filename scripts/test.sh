@@ -10,3 +10,5 @@ ctest --preset debug -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
+# The fuzz targets of every loader of outside data, a few seconds each (clang-14 + libFuzzer).
+PR_FUZZ_JOBS="$jobs" bash fuzz/run-all.sh 6
