@@ -48,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (doc.is_discarded()) return 0;
     std::vector<std::string> values, keys;
     CollectValues(doc, values, keys);
+    // The fixed wording of the messages goes too, so a value such as "digits" is not taken for
+    // one shown.
+    for (const char* phrase :
+         {"86 characters of letters, digits, '-' or '_'", "16 lowercase hexadecimal characters",
+          "6 lowercase letters or digits", "letters, digits, '.', '-' or '_'", "must be a text of",
+          "must be", "missing field", "unknown field", "missing object", "not a JSON object",
+          "the four ad unit ids in 'adUnits' must differ from each other", "adUnits."})
+        keys.emplace_back(phrase);
     std::sort(keys.begin(), keys.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     std::string rest = error;
