@@ -52,8 +52,8 @@ REMOTE_KEYS = ["fullads_enable", "banner_enable", "startapp_enable", "ads_interv
 AD_UNITS = ["interstitial", "interstitialStart", "rewarded", "banner"]
 FULL_UNITS = ["interstitial", "interstitialStart", "rewarded"]
 CULTURES = ["en-US", "de-DE", "fr-FR", "ja-JP", "ar-EG", "ru-RU", "en-GB", "th-TH"]
-# Taps on the level text unlock the developer jump after ten; a player rarely does that.
-BUTTON_WEIGHT = {"textLevel": 0.05}
+# Taps on the level text unlock the developer level jump after ten; a player rarely does that.
+BUTTON_WEIGHT = {"textLevel": 0.05, "btnHack": 0.2}
 
 
 class SoakFailure(Exception):
@@ -350,7 +350,7 @@ class Soak:
         rng = self.rng
         kinds = [("button", 30), ("spot", 10), ("stroke", 14), ("drag", 8), ("touch", 5),
                  ("back", 6), ("pause", 3), ("knob", 6), ("wait", 8), ("solve", 9),
-                 ("type", 1), ("restart", 1)]
+                 ("type", 2), ("developer", 0.3), ("restart", 1)]
         kind = rng.choices([k for k, _ in kinds], [w for _, w in kinds])[0]
         self.count(kind)
         if kind == "button":
@@ -389,9 +389,25 @@ class Soak:
         if kind == "solve":
             return self.solve(st)
         if kind == "type":
-            text = rng.choice(["3", "7", "-1", "99999999999", "abc", "", "1.5"])
-            return self.run(f'type "{text}"') and self.run("frames 1")
+            return self.type_level(st)
+        if kind == "developer":
+            # Eleven taps on the level text in a row unlock the developer level jump for good.
+            if st["scene"] != "GamePlay":
+                return self.run("frames 1")
+            return all(self.run("click //textLevel") for _ in range(11))
         return self.restart()
+
+    def type_level(self, st):
+        """Text into the developer level jump's field (on screen only once it is unlocked), and
+        sometimes its button. Levels below 1 are left out: they leave an empty level for good
+        (docs/reliability.md, findings)."""
+        if st["scene"] != "GamePlay":
+            return self.run("frames 1")
+        text = self.rng.choice(["3", "7", "12", "74", "99999999999", "abc", "", "1.5", " 5"])
+        ok = self.run("click //input") and self.run(f'type "{text}"') and self.run("frames 1")
+        if ok and self.rng.random() < 0.5:
+            ok = self.run("click //btnHack") and self.run("frames 2")
+        return ok
 
     def stroke(self):
         rng = self.rng
@@ -455,48 +471,56 @@ class Soak:
         from the menu taps to start. Fails when no playable level comes within RECOVER_SECONDS."""
         self.recoveries += 1
         start_frames = self.seconds()
-        for _ in range(RECOVER_STEPS):
+        for attempt in range(RECOVER_STEPS):
             st = self.look()
             if playable(st):
                 self.longest_recovery = max(self.longest_recovery, self.seconds() - start_frames)
                 return
             if self.seconds() - start_frames > RECOVER_SECONDS:
                 break
-            self.run(self.recovery_step(st))
+            self.run(self.recovery_step(st, attempt))
         raise SoakFailure(f"stuck: no playable level within {RECOVER_SECONDS:.0f} s of game "
                           f"time; last state {json.dumps(self.last_state)}")
 
-    def recovery_step(self, st):
+    def recovery_step(self, st, attempt):
+        """The next move towards a level. When several things are open, which one is in front
+        is not known, so repeated looks at the same screen take the candidates in turn."""
+        moves = self.recovery_moves(st)
+        return moves[attempt % len(moves)]
+
+    def recovery_moves(self, st):
         back = self.rng.random() < 0.3
         if st["ad"] is not None or st["scene"] not in ("GamePlay", "Menu1"):
-            return "wait 0.5"
+            return ["wait 0.5"]
+        moves = []
         m = st.get("menu")
         if st["scene"] == "Menu1":
             if m and m["popupSetting"]:
-                return "key back" if back else "click //btnCloseSetting"
+                moves.append("key back" if back else "click //btnCloseSetting")
             if m and m["popupUnlock"]:
-                return "key back" if back else "click //btnClose"
-            return "click //btnTapToStart"
+                moves.append("key back" if back else "click //btnClose")
+            return moves or ["click //btnTapToStart"]
         g = st.get("gameplay")
         if g is None or g["transitionNext"]:
-            return "wait 0.25"
-        if g["popupQuit"]:
-            return "key back" if back else "click //btnStay"
-        if g["popupRate"]:
-            return "key back" if back else "click //btnCloseRate"
-        if g["activeSetting"]:
-            return "key back" if back else "click //btnSetting"
-        if g["popupUnlockChapter"]:
-            return "click //btnLaterChapter"
+            return ["wait 0.25"]
         if g["popupCompleteChapter"]:
-            return "click //btnCompleteChapter"
+            moves.append("click //btnCompleteChapter")
+        if g["popupUnlockChapter"]:
+            moves.append("click //btnLaterChapter")
+        if g["popupQuit"]:
+            moves.append("key back" if back else "click //btnStay")
+        if g["popupRate"]:
+            moves.append("key back" if back else "click //btnCloseRate")
+        if g["activeSetting"]:
+            moves.append("key back" if back else "click //btnSetting")
+        if moves:
+            return moves
         if g["gameState"] != "Playing":
             if g["commingSoon"]:
-                return "click //btnMenu"
+                return ["click //btnMenu"]
             if g["btnNext"]:
-                return "click //btnNext"
-            return "wait 0.5"
-        return "wait 0.5"
+                return ["click //btnNext"]
+        return ["wait 0.5"]
 
     # ---- the whole soak
     def soak(self):
