@@ -169,7 +169,9 @@ std::optional<std::string> AutomationDriver::Execute(const ScriptCommand& c) {
     } else if (cmd == "key") {
         return Key(w[1]);
     } else if (cmd == "type") {
-        return app_.hooks().typeText ? app_.hooks().typeText(w[1]) : "no text input in this build";
+        if (!app_.hooks().typeText) return "no text input in this build";
+        std::string err = app_.hooks().typeText(w[1]);
+        if (!err.empty()) return err;
     }
     return std::nullopt;
 }
