@@ -211,6 +211,11 @@ void GamePlayManager::Hacklevel() {
         Debug::Log("Hacklevel: not a whole number, nothing changes");
         return;
     }
+    // No level lies below 1: storing one would leave an empty screen on every later start.
+    if (*typed < 1) {
+        Debug::Log("Hacklevel: levels start at 1, nothing changes");
+        return;
+    }
     GameManager* gm = GameManager::Instance();
     const int level = std::min(*typed, gm->maxLevel);
     if (IsMainSequence(gm->currentChapter))

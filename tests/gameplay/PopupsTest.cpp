@@ -254,7 +254,7 @@ TEST(Hacklevel, OnlyAWholeNumberJumps) {
     const struct {
         const char* typed;
         std::optional<int> stored;  // none: nothing changes
-    } cases[] = {{"7", 7},    {" 7 ", 7},  {"0", 0},    {"-3", -3}, {"50", 20},         {"", {}},
+    } cases[] = {{"7", 7},    {" 7 ", 7},  {"0", {}},   {"-3", {}}, {"50", 20},         {"", {}},
                  {"abc", {}}, {"12a", {}}, {"1.5", {}}, {"+", {}},  {"99999999999", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
