@@ -1,5 +1,7 @@
 #include "core/LoginDay.h"
 
+#include "core/StoredCounter.h"
+
 namespace pr {
 
 LoginDayOutcome ClassifyLoginDay(const std::optional<std::string>& lastDayPlay, int claimed,
@@ -12,7 +14,7 @@ LoginDayOutcome ClassifyLoginDay(const std::optional<std::string>& lastDayPlay, 
 }
 
 int NextLoginCount(int count) {
-    return count == 14 ? 8 : count + 1;
+    return count == 14 ? 8 : SaturatingAdd(count, 1);
 }
 
 }  // namespace pr
