@@ -36,7 +36,7 @@ class LevelManager : public Singleton<LevelManager>,
     // The unsolved and the solved picture.
     Ref<GameObject> first;
     Ref<GameObject> success;
-    // A draw or search win has started the success path.
+    // A draw, search or X-ray win has started the success path.
     bool isWin = false;
 
     // The live level component without creating one: nullptr when no level is on screen (a

@@ -42,6 +42,10 @@ void XrayMode::Success(LevelManager& level) const {
 
 void XrayMode::ItemFound(LevelManager& level, PlayScreen& screen, Transform*) const {
     if (!screen.modeXray_Glass || !level.posSuccessXray) return;
+    // The first find wins; a second item the lens meets (also on the glass's glide to its
+    // rest) must not start the success path again.
+    if (level.isWin) return;
+    level.isWin = true;
     Ref<LevelManager> self(&level);
     Tween::Move(screen.modeXray_Glass->transform(), level.posSuccessXray->position(), 0.3f)
         .OnComplete([self] {
