@@ -14,6 +14,7 @@ Run it again whenever a solution or the set changes:
 """
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,9 +34,23 @@ def template(n):
         return json.load(f)
 
 
+def first_solution(f):
+    """The commands of a solution file's first solution: a file may hold several, each after a
+    "## solution <name>" line."""
+    out, headers = [], 0
+    for line in f:
+        if re.match(r"\s*##\s+solution\b", line):
+            headers += 1
+            if headers > 1:
+                break
+        elif line.strip() and not line.startswith("#"):
+            out.append(line.rstrip("\n"))
+    return out
+
+
 def solution(n):
     with open(os.path.join(LEVELS, f"Level{n}.solution")) as f:
-        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+        return first_solution(f)
 
 
 def expect(obj):
