@@ -2,6 +2,7 @@
 #include <cctype>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "core/AnimationPopup.h"
 #include "core/Constant.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/PlayMode.h"
 
 namespace pr {
 
@@ -144,6 +146,9 @@ void GamePlayManager::Reflect(B& t) {
 namespace {
 
 const bool registered = RegisterType<GamePlayManager, Behaviour>("GamePlayManager");
+// The puzzles find the screen through the same lookup as everything else.
+const bool provided =
+    PlayScreen::SetProvider([]() -> PlayScreen* { return GamePlayManager::Instance(); });
 
 void SetActive(const Ref<GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -234,7 +239,7 @@ void GamePlayManager::SetupMainLevel() {
     if (gm->hint_Content_iOS && gm->isIOS)
         currentLevel_FixHint = ShiftedTemplateNumber(currentLevel, gm->listLevelHint_iOS);
     BuildLevel(MainLevelPath(currentLevel_FixHint), IsLoweredTemplate(currentLevel_FixHint));
-    if (gameMode == GameMode::Cut) {
+    if (PlayModeOf(gameMode).ReplayInsteadOfHint()) {
         SetActive(btnHint, false);
         SetActive(btnReplay, true);
     }
@@ -292,49 +297,7 @@ Ref<GameObject>* GamePlayManager::OverlayOf(TutorialOverlay overlay) {
 
 void GamePlayManager::SetupMode() {
     for (auto& panel : listUIMode) SetActive(panel, false);
-    // One row per mode: the five input objects in column order, then the panel.
-    auto apply = [this](bool draw, bool delMouse, bool delErase, bool search, bool xray,
-                        size_t panel) {
-        SetActive(modeDraw_Line, draw);
-        SetActive(modeDelete_onMouseEvent, delMouse);
-        SetActive(modeDelete_Erase, delErase);
-        SetActive(modeSearch_Glass, search);
-        if (search && modeSearch_Glass) modeSearch_Glass->transform()->SetPosition({3, -4, 0});
-        SetActive(modeXray_Glass, xray);
-        if (xray && modeXray_Glass) modeXray_Glass->transform()->SetPosition({3, -4, 0});
-        if (panel < listUIMode.size())
-            SetActive(listUIMode[panel], true);
-        else
-            Debug::LogError("GamePlayManager: no mode panel " + std::to_string(panel));
-    };
-    switch (gameMode) {
-        case GameMode::Draw:
-            apply(true, false, false, false, false, 0);
-            break;
-        case GameMode::Delete:
-            apply(false, true, true, false, false, 1);
-            ResetEraserBrush();
-            break;
-        case GameMode::Search:
-            apply(false, false, false, true, false, 2);
-            break;
-        case GameMode::Drag:
-            apply(false, false, false, false, false, 3);
-            if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_DRAG)) {
-                PlayerPrefs::SetInt(Constant::FIRSTTUT_DRAG, 1);
-                ShowHintSuccess();
-            }
-            break;
-        case GameMode::Xray:
-            apply(false, false, false, false, true, 2);
-            break;
-        case GameMode::Cut:
-        case GameMode::PullPin:
-            apply(false, false, false, false, false, 3);
-            break;
-        case GameMode::CutDual:
-            break;
-    }
+    PlayModeOf(gameMode).Setup(*this);
 }
 
 void GamePlayManager::WinLevel(float timeDelay) {
@@ -345,27 +308,12 @@ void GamePlayManager::WinLevel(float timeDelay) {
     if (fxWin) fxWin->Play();
     SetActive(btnHint, false);
     SetActive(btnReplay, false);
-    LevelManager* level = levelManager ? levelManager.get() : LevelManager::Live();
+    LevelManager* level = CurrentLevel();
     if (iconSuccess && level && level->iconSuccess)
         iconSuccess->transform()->SetPosition(level->iconSuccess->position());
     SetActive(iconSuccess, true);
     ShowEmoji();
-    switch (gameMode) {
-        case GameMode::Delete:
-            SetActive(modeDelete_onMouseEvent, false);
-            break;
-        case GameMode::Search:
-            SetActive(modeSearch_Glass, false);
-            break;
-        case GameMode::Drag:
-            if (modeDrag_corou != 0) StopCoroutine(modeDrag_corou);
-            break;
-        case GameMode::Xray:
-            SetActive(modeXray_Glass, false);
-            break;
-        default:
-            break;
-    }
+    PlayModeOf(gameMode).Won(*this);
     Invoke("ShowButtonNext", timeDelay);
     if (IsMainSequence(GameManager::Instance()->currentChapter))
         WinMainSequence();
@@ -429,7 +377,7 @@ void GamePlayManager::ShowButtonNext() {
 void GamePlayManager::ShowEmoji() {
     if (!fx_emoji) return;
     fx_emoji->gameObject()->SetActive(true);
-    LevelManager* level = levelManager ? levelManager.get() : LevelManager::Live();
+    LevelManager* level = CurrentLevel();
     if (level) {
         auto index = static_cast<size_t>(level->typeEmoji);
         if (index < listMaterialEmoji.size())
@@ -445,6 +393,14 @@ void GamePlayManager::ShowEmoji() {
         fx_emoji->transform()->SetPosition(side == 0 ? Vec3{2.2f, 3.5f, 0} : Vec3{-2.2f, 3.5f, 0});
     }
     fx_emoji->Play();
+}
+
+RoutineId GamePlayManager::StartScreenRoutine(Routine routine) {
+    return StartCoroutine(std::move(routine));
+}
+
+void GamePlayManager::StopScreenRoutine(RoutineId id) {
+    StopCoroutine(id);
 }
 
 void GamePlayManager::ShowPopupUnlockChapter() {
