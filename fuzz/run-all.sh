@@ -22,6 +22,16 @@ targets=("$@")
 if [[ ${#targets[@]} == 0 ]]; then
   for f in "$here"/*_fuzz.cpp; do n=$(basename "$f" _fuzz.cpp); targets+=("$n"); done
 fi
+# Longest input of each target: enough for the inputs that once broke the game (children nested
+# 8,000 deep is about 110 KB) and for the largest file of its kind the game reads; libFuzzer's
+# own default follows the seeds (a few KB) and never gets there.
+max_len() {
+  case $1 in
+    template|scene) echo 262144 ;;
+    prefs|sim_config|services_config|script) echo 65536 ;;
+    *) echo 4096 ;;
+  esac
+}
 artifacts=$root/build/fuzz/artifacts
 mkdir -p "$artifacts"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -31,7 +41,8 @@ for t in "${targets[@]}"; do
   log=$scratch/log
   dict=()
   [[ -f $here/dict/$t.dict ]] && dict=(-dict="$here/dict/$t.dict")
-  "$bin/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -print_final_stats=1 \
+  "$bin/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=20 \
+    -rss_limit_mb=3072 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$t-" "${dict[@]}" "$scratch" "$here/corpus/$t" >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -66,6 +66,49 @@ def services(**changes):
     return json.dumps(doc)
 
 
+def level5(transform):
+    """Level 5's shipped template, changed by `transform` (the parsed document), as text."""
+    with open(os.path.join(gamerun.ASSETS, "Levels", "Level5.json")) as f:
+        doc = json.load(f)
+    transform(doc)
+    return json.dumps(doc)
+
+
+def first_picture(path):
+    """A change of level 5: its first picture is `path`."""
+    def change(doc):
+        doc["children"][0]["components"][0]["sprite"] = path
+    return change
+
+
+def wall_at(*positions):
+    """A change of level 5: its left wall (a collider) at the first position, each of the others
+    one more level down inside it."""
+    def change(doc):
+        wall = doc["children"][4]["children"][0]
+        wall["transform"] = {"position": positions[0]}
+        for p in positions[1:]:
+            inner = {"name": "Inner", "transform": {"position": p},
+                     "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 1]}]}
+            wall.setdefault("children", []).append(inner)
+            wall = inner
+    return change
+
+
+def nested(depth):
+    """Level 5 with a chain of `depth` objects nested in its first one (as text: Python's own
+    JSON writer does not go that deep)."""
+    chain = '{"name": "a", "children": [' * depth + '{"name": "leaf"}' + "]}" * depth
+    return level5(lambda doc: doc["children"][0].update(children="@CHAIN@")).replace(
+        '"@CHAIN@"', "[" + chain + "]")
+
+
+SVG_30000 = ('<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">'
+             '<rect width="10" height="10"/></svg>')
+PNG_20000 = (b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR" + (20000).to_bytes(4, "big") * 2 +
+             b"\x08\x06\0\0\0" + b"\0" * 4)
+
+
 def level1(transform):
     with open(os.path.join(gamerun.ASSETS, "Levels", "Level1.json")) as f:
         doc = json.load(f)
@@ -195,6 +238,34 @@ CASES = [
      {"assets": {"Levels/Level5.json": json.dumps({"name": "Level5", "components": [
          {"type": "LevelManager", "iconSuccess": {"ref": "Nowhere/Here"}}]})}},
      {"exit": 0, "message": "Nowhere/Here", "progress": 5, "screen": "empty"}),
+    ("level template", "children nested 8000 deep (the stored level, loaded at every start)",
+     {"assets": {"Levels/Level5.json": nested(8000)}, "runs": 2},
+     {"exit": 0, "message": "objects nested deeper than 100 levels", "progress": 5,
+      "screen": "empty"}),
+    ("level template", "a collider at x 3e38 with a child at x 3e38 (the sum overflows)",
+     {"assets": {"Levels/Level5.json": level5(wall_at([3e38, 0], [3e38, 0]))}},
+     {"exit": 0, "message": "is beyond the float range", "progress": 5, "screen": "empty"}),
+    ("level template", "a collider at x 3e38",
+     {"assets": {"Levels/Level5.json": level5(wall_at([3e38, 0]))}},
+     {"exit": 0, "message": "is beyond the float range", "progress": 5, "screen": "empty"}),
+    ("level template", "a position of 1e39 (beyond a float)",
+     {"assets": {"Levels/Level5.json": level5(wall_at([1e39, 0]))}},
+     {"exit": 0, "message": "item 0 is beyond the float range", "progress": 5, "screen": "empty"}),
+    ("level template", "a picture that is not there",
+     {"assets": {"Levels/Level5.json": level5(first_picture("art/levels/nowhere.svg"))}},
+     {"exit": 0, "message": "an empty picture in its place", "progress": 5}),
+    ("picture", "an SVG of 143 bytes declaring 30000 x 30000",
+     {"assets": {"art/levels/level3/first.svg": SVG_30000}},
+     {"exit": 0, "message": "larger than the 4096 a side", "progress": 5}),
+    ("picture", "a PNG header declaring 20000 x 20000",
+     {"assets": {"Levels/Level5.json": level5(first_picture("art/huge.png")),
+                 "art/huge.png": PNG_20000}},
+     {"exit": 0, "message": "20000 x 20000 pixels is larger than the 4096", "progress": 5}),
+    ("picture", "a damaged SVG", {"assets": {"art/levels/level3/first.svg": "<svg"}},
+     {"exit": 0, "message": "an empty picture in its place", "progress": 5}),
+    ("sound", "audio/music_bg.wav damaged (named by the start-up scene)",
+     {"assets": {"audio/music_bg.wav": "RIFF? no"}},
+     {"exit": 0, "message": "silence in its place", "progress": 5}),
     ("scene file", "GamePlay not JSON", {"assets": {"scenes/GamePlay.json": "[1, 2"}},
      {"exit": 0, "message": "Cannot load scene \"GamePlay\"", "progress": 5, "screen": "none"}),
     ("scene file", "GamePlay with a top-level key it does not know",
@@ -260,10 +331,9 @@ def run_case(game, work, case):
     make_entry(os.path.join(data, "prefs.json"), prefs)
     for entry, what in setup.get("data", {}).items():
         make_entry(os.path.join(data, entry), what)
-    for rel, text in setup.get("assets", {}).items():
+    for rel, content in setup.get("assets", {}).items():
         os.makedirs(os.path.dirname(os.path.join(assets, rel)), exist_ok=True)
-        with open(os.path.join(assets, rel), "w") as f:
-            f.write(text)
+        make_entry(os.path.join(assets, rel), content)
     data_arg = data
     if setup.get("data_dir") == "loop":
         data_arg = os.path.join(work, "loop-a")

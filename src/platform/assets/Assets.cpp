@@ -26,6 +26,9 @@ struct Kind {
     std::unordered_map<std::string, Entry> byPath;
     std::map<std::filesystem::path, std::shared_ptr<void>> byFile;
     std::unordered_map<const void*, std::string> pathOf;
+    std::function<std::shared_ptr<void>()> makeStandIn;
+    std::string standsIn;
+    std::shared_ptr<void> standIn;  // made on first need, shared by every failed path
 };
 
 struct State {
@@ -54,6 +57,22 @@ std::vector<std::string> Candidates(const std::string& path, const std::vector<s
     std::vector<std::string> out;
     for (auto& e : exts) out.push_back(path + e);
     return out;
+}
+
+// A failed load of a kind with a stand-in: the stand-in, remembered for the path, and one warning.
+// Nothing (and the failure reported as before) for other kinds.
+std::shared_ptr<void> StandInFor(Kind& kind, const std::string& path, std::string why,
+                                 std::string* error) {
+    if (!kind.makeStandIn) {
+        Report(why, error);
+        return nullptr;
+    }
+    if (!kind.standIn) kind.standIn = kind.makeStandIn();
+    Entry& entry = kind.byPath[path];
+    entry.asset = kind.standIn;
+    entry.error.clear();
+    Debug::LogWarning(why + "; " + kind.standsIn + " in its place");
+    return kind.standIn;
 }
 
 }  // namespace
@@ -135,6 +154,16 @@ void Assets::RegisterErased(std::type_index type, std::vector<std::string> exten
     S().kinds[type] = std::move(kind);
 }
 
+void Assets::RegisterStandInErased(std::type_index type,
+                                   std::function<std::shared_ptr<void>()> make,
+                                   std::string standsIn) {
+    auto it = S().kinds.find(type);
+    if (it == S().kinds.end()) return;
+    it->second->makeStandIn = std::move(make);
+    it->second->standsIn = std::move(standsIn);
+    it->second->standIn = nullptr;
+}
+
 bool Assets::HasLoader(std::type_index type) {
     return S().kinds.count(type) != 0;
 }
@@ -158,11 +187,10 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string
     std::string refused;
     std::optional<std::filesystem::path> file = Find(path, kind.extensions, &refused);
     if (!file) {
-        if (!refused.empty()) {
-            Report("Refused asset path \"" + path + "\": " + refused, error);
-        } else if (error) {
-            *error = "no asset \"" + path + "\"";
-        }
+        if (!refused.empty())
+            return StandInFor(kind, path, "Refused asset path \"" + path + "\": " + refused, error);
+        if (kind.makeStandIn) return StandInFor(kind, path, "no asset \"" + path + "\"", error);
+        if (error) *error = "no asset \"" + path + "\"";
         return nullptr;
     }
     if (auto it = kind.byFile.find(*file); it != kind.byFile.end()) {
@@ -183,8 +211,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string
     if (!asset) {
         if (why.empty()) why = "not a valid " + ReadableTypeName(type);
         entry.error = "Cannot load \"" + path + "\" (" + file->string() + "): " + why;
-        Report(entry.error, error);
-        return nullptr;
+        return StandInFor(kind, path, entry.error, error);
     }
     entry.asset = asset;
     kind.byFile[*file] = asset;

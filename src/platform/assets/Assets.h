@@ -50,8 +50,17 @@ class Assets {
                            return std::shared_ptr<void>(loader(f, error));
                        });
     }
+    // Gives T a stand-in: from now on a T that is missing, refused or not valid loads as
+    // `make()` (made once), with one warning line naming it and saying `standsIn` ("silence").
+    // Kinds without one (templates, materials) keep failing: their absence is a structural error.
+    template <class T>
+    static void RegisterStandIn(std::function<std::shared_ptr<T>()> make, std::string standsIn) {
+        RegisterStandInErased(
+            typeid(T), [make = std::move(make)] { return std::shared_ptr<void>(make()); },
+            std::move(standsIn));
+    }
     // The shared asset, loaded on first use; nullptr when missing or not valid (the latter
-    // logged once).
+    // logged once), or its stand-in.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::static_pointer_cast<T>(LoadErased(typeid(T), path, nullptr));
@@ -74,6 +83,9 @@ class Assets {
     using ErasedLoader = std::function<std::shared_ptr<void>(const AssetFile&, std::string&)>;
     static void RegisterErased(std::type_index type, std::vector<std::string> extensions,
                                ErasedLoader loader);
+    static void RegisterStandInErased(std::type_index type,
+                                      std::function<std::shared_ptr<void>()> make,
+                                      std::string standsIn);
     static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path,
                                             std::string* error);
     static std::string PathOfErased(std::type_index type, const void* asset);

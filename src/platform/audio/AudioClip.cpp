@@ -52,7 +52,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return Assets::Load<AudioClip>(path);
 }
 
+std::shared_ptr<AudioClip> AudioClip::Silence() {
+    return std::make_shared<AudioClip>(std::string(), std::filesystem::path(), 0.0);
+}
+
+// A sound named by a scene or a template that is missing or broken is silence: the scene still
+// loads and plays, with one warning naming the file.
 static const bool registered =
-    (Assets::Register<AudioClip>({".wav", ".ogg"}, &AudioClip::FromFile), true);
+    (Assets::Register<AudioClip>({".wav", ".ogg"}, &AudioClip::FromFile),
+     Assets::RegisterStandIn<AudioClip>(&AudioClip::Silence, "silence"), true);
 
 }  // namespace pr

@@ -19,6 +19,8 @@ class AudioClip {
     static std::shared_ptr<AudioClip> FromFile(const AssetFile& file, std::string& error);
     // The shared clip for a resource path, through the asset system.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // A clip of no file and no length: playing it is silent. Stands in for a broken sound.
+    static std::shared_ptr<AudioClip> Silence();
 
     const std::string& path() const { return path_; }
     const std::filesystem::path& file() const { return file_; }

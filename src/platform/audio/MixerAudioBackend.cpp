@@ -46,6 +46,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
+    if (clip.file().empty()) return nullptr;  // silence
     std::string key = clip.file().string();
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());

@@ -1,13 +1,20 @@
 #include "platform/object/FieldCodec.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace pr {
+
+bool FitsFloat(const json& j) {
+    return std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 FieldError ReadFloats(const json& j, float* out, int n, const char* what) {
     if (!j.is_array() || static_cast<int>(j.size()) != n) return std::string(what);
     for (int i = 0; i < n; ++i) {
         if (!j[i].is_number()) return std::string(what);
+        if (!FitsFloat(j[i])) return "item " + std::to_string(i) + " is beyond the float range";
         out[i] = j[i].get<float>();
     }
     return std::nullopt;

@@ -22,6 +22,10 @@ using FieldError = std::optional<std::string>;
 template <class V, class Enable = void>
 struct FieldCodec;
 
+// Whether a JSON number converts to a float without leaving its range (a conversion that does is
+// undefined).
+bool FitsFloat(const json& j);
+
 template <>
 struct FieldCodec<bool> {
     static FieldError Read(const json& j, bool& v, LoadContext&) {
@@ -38,6 +42,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
         if (!j.is_number()) return "expected a number";
         if constexpr (std::is_integral_v<V>) {
             if (!j.is_number_integer()) return "expected a whole number";
+        } else {
+            if (!FitsFloat(j)) return "a number beyond the float range";
         }
         v = j.get<V>();
         return std::nullopt;

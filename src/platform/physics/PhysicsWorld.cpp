@@ -211,11 +211,23 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
     return (impl_->layerMatrix[a & 31] >> (b & 31)) & 1u;
 }
 
+namespace {
+// Box2D asserts (and aborts) on a pose it cannot compute with; loaders refuse such transforms,
+// and a pose that still gets here (moved by game code) is not applied.
+bool Placeable(Vec2 p, float angleDegrees) {
+    constexpr float kMax = 1e18f;
+    for (float v : {p.x, p.y, angleDegrees})
+        if (!std::isfinite(v) || std::fabs(v) > kMax) return false;
+    return true;
+}
+}  // namespace
+
 BodyId PhysicsWorld::CreateBody(const BodyDesc& d) {
     b2BodyDef def;
     def.type = ToB2Type(d.type);
-    def.position = ToB2(d.position);
-    def.angle = d.angleDegrees * Mathf::Deg2Rad;
+    const bool placeable = Placeable(d.position, d.angleDegrees);
+    def.position = placeable ? ToB2(d.position) : b2Vec2(0.0f, 0.0f);
+    def.angle = placeable ? d.angleDegrees * Mathf::Deg2Rad : 0.0f;
     def.gravityScale = d.gravityScale;
     def.linearDamping = d.linearDamping;
     def.angularDamping = d.angularDamping;
@@ -264,7 +276,7 @@ BodyType PhysicsWorld::GetBodyType(BodyId body) const {
 
 void PhysicsWorld::SetPose(BodyId body, Vec2 position, float angleDegrees) {
     Impl::BodyRecord* b = impl_->Body(body);
-    if (!b) return;
+    if (!b || !Placeable(position, angleDegrees)) return;
     float angle = angleDegrees * Mathf::Deg2Rad;
     if (FromB2(b->body->GetPosition()) == position && b->body->GetAngle() == angle) return;
     b->body->SetTransform(ToB2(position), angle);

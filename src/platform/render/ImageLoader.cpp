@@ -7,6 +7,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/render/PictureSize.h"
+
 namespace pr {
 
 namespace {
@@ -23,12 +25,16 @@ bool CheckReadable(const std::filesystem::path& file, std::string* error) {
     return true;
 }
 
-// Rasterises at scale 1 or, for another scale, at the width that scale gives.
-SDL_Surface* RasteriseAt(SDL_RWops* rw, float scale, int naturalWidth) {
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
-    if (naturalWidth <= 0) return IMG_LoadSVG_RW(rw);
-    const int w = std::max(1, int(std::lround(naturalWidth * scale)));
-    return IMG_LoadSizedSVG_RW(rw, w, 0);
+// Refuses a size beyond the cap (before anything is decoded, so a small file declaring a huge
+// picture never costs its memory).
+bool CheckSize(const std::filesystem::path& file, double w, double h, std::string* error) {
+    const int cap = ImageLoader::kMaxSide;
+    if (w <= cap && h <= cap) return true;
+    return Fail(error, file,
+                "a picture of " + std::to_string(std::llround(std::min(w, 1e12))) + " x " +
+                    std::to_string(std::llround(std::min(h, 1e12))) +
+                    " pixels is larger than the " + std::to_string(cap) +
+                    " a side pictures may be");
 }
 
 }  // namespace
@@ -48,6 +54,13 @@ std::unique_ptr<Texture> ImageLoader::Load(const std::filesystem::path& file, fl
 std::unique_ptr<Texture> ImageLoader::LoadRaster(const std::filesystem::path& file,
                                                  std::string* error) {
     if (!CheckReadable(file, error)) return nullptr;
+    std::string head;
+    const auto size = PngSize(ReadHead(file, 64, head));
+    if (!size) {
+        Fail(error, file, "not a readable picture (not a PNG file)");
+        return nullptr;
+    }
+    if (!CheckSize(file, size->first, size->second, error)) return nullptr;
     SDL_Surface* s = IMG_Load(file.string().c_str());
     if (!s) {
         Fail(error, file, std::string("not a readable picture (") + IMG_GetError() + ")");
@@ -72,16 +85,19 @@ std::unique_ptr<Texture> ImageLoader::RasteriseSvg(const std::filesystem::path& 
         return nullptr;
     }
     std::unique_ptr<Texture> tex;
+    std::string head;
+    const auto declared = SvgDeclaredSize(ReadHead(file, 64 * 1024, head));
     if (!IMG_isSVG(rw)) {
         Fail(error, file, "not an SVG document (no <svg> element)");
-    } else {
-        // The SVG's own size is only known after a scale-1 pass; other scales take a second.
-        SDL_Surface* s = RasteriseAt(rw, 1.0f, 0);
-        if (s && std::fabs(scale - 1.0f) > 1e-6f && s->w > 0) {
-            const int natural = s->w;
-            SDL_FreeSurface(s);
-            s = RasteriseAt(rw, scale, natural);
-        }
+    } else if (!declared) {
+        Fail(error, file, "the SVG declares no size (width and height, or a viewBox)");
+    } else if (CheckSize(file, declared->first, declared->second, error) &&
+               CheckSize(file, declared->first * scale, declared->second * scale, error)) {
+        // Rasterised into a box of the declared size, so the decoder never picks a larger one.
+        const int w = std::max(1, int(std::ceil(declared->first * scale - 1e-3)));
+        const int h = std::max(1, int(std::ceil(declared->second * scale - 1e-3)));
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
         if (s && s->w > 0 && s->h > 0) tex = Texture::FromSurface(s);
         if (!tex) Fail(error, file, "SVG has no size or could not be rasterised");
         SDL_FreeSurface(s);

@@ -73,6 +73,11 @@ void RenderAssets::Register(const std::filesystem::path& rasterCacheDir) {
             }
             return std::make_shared<Sprite>(std::move(texture));
         });
+    // A picture named by a scene or a template that is missing or broken is a transparent pixel:
+    // the scene still loads and plays, with one warning naming the file.
+    Assets::RegisterStandIn<Sprite>(
+        [] { return std::make_shared<Sprite>(std::make_shared<Texture>(1, 1)); },
+        "an empty picture");
     Assets::Register<Material>({".json"}, &LoadMaterial);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/TreeBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets/Assets.h"
 #include "platform/object/Behaviour.h"
@@ -67,6 +68,39 @@ Component* ExistingOfType(GameObject* go, const TypeInfo& type) {
     return nullptr;
 }
 
+// Physics works in floats: a world coordinate whose square overflows cannot be placed, so nothing
+// beyond this (or not finite) reaches a body.
+constexpr float kMaxWorldValue = 1e18f;
+
+bool Placeable(float v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxWorldValue;
+}
+
+std::string ObjectPathOf(const GameObject* go) {
+    std::string path = go->name;
+    for (const Transform* p = go->transform()->parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
+    return path;
+}
+
+// The first object of the tree (depth first, without recursion) whose world position, rotation
+// or scale cannot be placed, described; nothing when all can.
+std::optional<std::string> UnplaceableTransform(GameObject* root) {
+    std::vector<GameObject*> todo{root};
+    while (!todo.empty()) {
+        GameObject* go = todo.back();
+        todo.pop_back();
+        const Transform* t = go->transform();
+        const Vec3 p = t->position(), s = t->lossyScale();
+        for (float v : {p.x, p.y, p.z, s.x, s.y, s.z, t->rotation()})
+            if (!Placeable(v))
+                return "the world transform of " + Quoted(ObjectPathOf(go)) +
+                       " is beyond the float range (position or scale beyond 1e18)";
+        for (const auto& child : go->children()) todo.push_back(child.get());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TreeBuilder::TreeBuilder(Resolver resolver)
@@ -91,6 +125,10 @@ GameObject* TreeBuilder::Build(const json& object, GameObject* parent, const std
     GameObject* go = nullptr;
     try {
         go = BuildObject(object, parent, *fileScope_, where, {true, true});
+        if (go) {
+            // Checked before Finish wakes anything, so no physics body is made from it.
+            if (auto bad = UnplaceableTransform(go)) go = FailObject(where, *bad);
+        }
     } catch (const std::exception& e) {
         Fail(where, std::string("unreadable data (") + e.what() + ")");
         go = nullptr;
@@ -206,6 +244,8 @@ bool TreeBuilder::ApplyTransform(GameObject* go, const json& j, const std::strin
         } else if (key == "rotation") {
             if (!value.is_number())
                 err = "expected degrees";
+            else if (!FitsFloat(value))
+                err = "beyond the float range";
             else
                 tr->localRotation = value.get<float>();
         } else if (key == "scale") {
@@ -268,10 +308,15 @@ bool TreeBuilder::ApplyComponent(GameObject* go, const json& c, Scope& scope,
 bool TreeBuilder::BuildChildren(GameObject* go, const json& list, Scope& scope,
                                 const std::string& where) {
     if (!list.is_array()) return Fail(where, "expected a list");
-    for (size_t i = 0; i < list.size(); ++i)
-        if (!BuildObject(list[i], go, scope, where + "/" + std::to_string(i), {false, false}))
-            return false;
-    return true;
+    if (depth_ >= kMaxDepth)
+        return Fail(where, "objects nested deeper than " + std::to_string(kMaxDepth) +
+                               " levels (prefabs used inside count)");
+    ++depth_;
+    bool ok = true;
+    for (size_t i = 0; ok && i < list.size(); ++i)
+        ok = BuildObject(list[i], go, scope, where + "/" + std::to_string(i), {false, false});
+    --depth_;
+    return ok;
 }
 
 bool TreeBuilder::RunFixups() {

@@ -1,7 +1,9 @@
 #pragma once
 // Builds objects from the scene/template format (docs/levels.md). Everything it makes stays
 // dormant until Finish: references are resolved once the whole tree exists, then Awake runs.
-// Any error destroys everything built, at once and without lifecycle calls.
+// Any error destroys everything built, at once and without lifecycle calls. A tree deeper than
+// kMaxDepth, or an object whose world position, rotation or scale is not finite or beyond 1e18,
+// is an error.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +19,10 @@ class GameObject;
 
 class TreeBuilder {
   public:
+    // Deeper trees are refused: the objects' own operations walk them recursively. The game's
+    // files nest a few levels.
+    static constexpr int kMaxDepth = 100;
+
     // Turns the text of a {"ref": ...} into an object; the default finds paths in the file.
     using Resolver = std::function<GameObject*(const std::string& ref)>;
 
@@ -71,6 +77,7 @@ class TreeBuilder {
     std::vector<Fixup> fixups_;
     std::vector<std::string> prefabStack_;
     std::string where_;  // the field being read, for the fixups it adds
+    int depth_ = 0;      // of the children lists being built
     std::string error_;
     bool done_ = false;
 };

@@ -188,8 +188,12 @@ TEST_F(AudioSourceTest, ClipFieldReadsAnAssetPath) {
     EXPECT_EQ(field->read(*s, nlohmann::json("audio/items.wav"), ctx), std::nullopt);
     ASSERT_TRUE(s->clip);
     EXPECT_EQ(s->clip->path(), "audio/items.wav");
-    EXPECT_TRUE(field->read(*s, nlohmann::json("audio/nothing.wav"), ctx).has_value());
     EXPECT_EQ(field->write(*s), nlohmann::json("audio/items.wav"));
+    // A sound that is not there is silence, not a refusal of the file that names it.
+    EXPECT_EQ(field->read(*s, nlohmann::json("audio/nothing.wav"), ctx), std::nullopt);
+    ASSERT_TRUE(s->clip);
+    EXPECT_TRUE(s->clip->file().empty());
+    EXPECT_EQ(s->clip->length(), 0.0);
 }
 
 TEST(AudioModuleTest, SourcesWorkInAWorldWithoutTheModule) {

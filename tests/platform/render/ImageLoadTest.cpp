@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "platform/render/ImageLoader.h"
@@ -39,6 +41,72 @@ TEST(RenderImageLoad, BadFilesGiveNullAndOneLineNamingTheFile) {
         EXPECT_NE(error.find(c.name), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+// The PNG header of a w × h picture, with no pixel data after it.
+std::string PngHeader(std::uint32_t w, std::uint32_t h) {
+    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
+    return s + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+std::string Svg(const std::string& attributes) {
+    return "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> in a comment -->\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" " +
+           attributes + "><rect width=\"10\" height=\"10\" fill=\"#f00\"/></svg>";
+}
+
+// Pictures beyond 4096 pixels a side are refused from what they declare, before any decoding:
+// a tiny file declaring a huge picture costs nothing.
+TEST(RenderImageLoad, PicturesBeyondTheCapAreRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        float scale;
+        const char* reason;
+    } cases[] = {
+        {"huge.svg", Svg(R"(width="30000" height="30000")"), 1.0f, "30000 x 30000 pixels"},
+        {"wide.svg", Svg(R"(width="4097" height="1")"), 1.0f, "4097 x 1 pixels"},
+        {"inches.svg", Svg(R"(width="50in" height="1in")"), 1.0f, "4800 x 96 pixels"},
+        {"viewbox.svg", Svg(R"(viewBox="0 0 5000 10")"), 1.0f, "5000 x 10 pixels"},
+        {"scaled.svg", Svg(R"(width="3000" height="10")"), 2.0f, "6000 x 20 pixels"},
+        {"huge.png", PngHeader(20000, 20000), 1.0f, "20000 x 20000 pixels"},
+        {"tall.png", PngHeader(1, 4097), 1.0f, "1 x 4097 pixels"},
+        {"nosize.svg", Svg(R"(width="50%")"), 1.0f, "declares no size"},
+    };
+    test::RenderTestDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write(c.name, c.bytes);
+        std::string error;
+        EXPECT_EQ(ImageLoader::Load(dir / c.name, c.scale, &error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
+    }
+}
+
+TEST(RenderImageLoad, PicturesUpToTheCapLoadAtTheirDeclaredSize) {
+    const struct {
+        const char* name;
+        std::string attributes;
+        int w, h;
+    } cases[] = {
+        {"edge.svg", R"(width="4096" height="2")", 4096, 2},
+        {"viewbox.svg", R"(viewBox="0, 0, 30, 20")", 30, 20},
+        {"mixed.svg", R"(width="12" viewBox="0 0 30 20")", 12, 20},
+        {"points.svg", R"(width="72pt" height="0.5in")", 96, 48},
+    };
+    test::RenderTestDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write(c.name, Svg(c.attributes));
+        std::string error;
+        auto tex = ImageLoader::Load(dir / c.name, 1.0f, &error);
+        ASSERT_TRUE(tex) << error;
+        EXPECT_EQ(tex->width(), c.w);
+        EXPECT_EQ(tex->height(), c.h);
     }
 }
 

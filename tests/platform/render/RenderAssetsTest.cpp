@@ -63,14 +63,21 @@ TEST_F(RenderAssetFiles, PicturesLoadAsWholeTextureSpritesAt100PixelsPerUnit) {
               (Color32{255, 0, 0, 255}));
 }
 
-TEST_F(RenderAssetFiles, ABrokenPictureGivesNothingAndOneLineNamingIt) {
+// A broken, missing or refused picture is a transparent pixel in its place, with one warning each.
+TEST_F(RenderAssetFiles, ABrokenPictureGivesAnEmptyOneAndOneLineNamingIt) {
     std::ofstream(dir / "pics/broken.png") << "not a png";
-    EXPECT_EQ(Assets::Load<Sprite>("pics/broken.png"), nullptr);
-    EXPECT_EQ(Assets::Load<Sprite>("pics/broken.png"), nullptr);
-    auto lines = Debug::TakeNew();
-    ASSERT_THAT(lines, SizeIs(1));
-    EXPECT_THAT(lines[0], HasSubstr("broken.png"));
-    EXPECT_EQ(Assets::Load<Sprite>("pics/missing.png"), nullptr);
+    for (const char* path : {"pics/broken.png", "pics/missing.png", "../outside.png"}) {
+        SCOPED_TRACE(path);
+        auto sprite = Assets::Load<Sprite>(path);
+        ASSERT_TRUE(sprite && *sprite);
+        EXPECT_EQ(sprite->texture()->width(), 1);
+        EXPECT_EQ(sprite->texture()->GetPixel(0, 0).a, 0);
+        EXPECT_EQ(Assets::Load<Sprite>(path), sprite);
+        auto lines = Debug::TakeNew();
+        ASSERT_THAT(lines, SizeIs(1));
+        EXPECT_THAT(lines[0], HasSubstr(std::filesystem::path(path).filename().string()));
+        EXPECT_THAT(lines[0], HasSubstr("an empty picture in its place"));
+    }
 }
 
 TEST_F(RenderAssetFiles, MaterialsLoadByNameAndFromJson) {
@@ -133,9 +140,13 @@ TEST_F(RenderAssetFiles, SceneFilesSetSpriteAndMaterialFields) {
     EXPECT_EQ(image->sprite->rect().w, Assets::Load<Sprite>("art/ui/star_on.svg")->rect().w);
     EXPECT_EQ(image->material, nullptr);
 
+    // A missing picture does not stop the scene: an empty one stands in, with a line naming it.
     Debug::TakeNew();
     w.world.LoadSceneNow("Missing");
-    EXPECT_TRUE(w.world.scenes().activeScene()->roots().empty());
+    GameObject* coin = w.world.scenes().activeScene()->FindRoot("Coin");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(coin->GetComponent<SpriteRenderer>()->sprite);
+    EXPECT_EQ(coin->GetComponent<SpriteRenderer>()->sprite->texture()->width(), 1);
     bool named = false;
     for (const std::string& line : Debug::TakeNew())
         named |= line.find("nope.svg") != std::string::npos;
