@@ -25,7 +25,8 @@ enum class TutorialOverlay;
 // level, the hints and the screen's popups and settings. The play state and the mode objects
 // are its PlayScreen part, which the puzzles see. Its sources are split by concern: level
 // set-up and win (GamePlayManagerLevel.cpp), transitions (GamePlayManagerTransitions.cpp),
-// hints (GamePlayManagerHints.cpp), popups and settings (GamePlayManagerPopups.cpp).
+// hints (GamePlayManagerHints.cpp), popups and settings (GamePlayManagerPopups.cpp), its fields
+// and operations (GamePlayManagerFields.cpp).
 class GamePlayManager : public Singleton<GamePlayManager>, public PlayScreen {
   public:
     Ref<Text> textLevel;
