@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/host/Debug.h"
+#include "platform/host/Screen.h"
 #include "platform/store/PrefStore.h"
 
 namespace pr {
@@ -33,6 +34,9 @@ std::optional<std::string> App::Init() {
     if (!std::filesystem::is_directory(dataDir_))
         return "cannot use the data directory " + dataDir_.string() + ": " + ec.message();
     Debug::SetFile(dataDir_ / "log.txt");
+    // A headless run without --size keeps the reference screen; the window host corrects its
+    // size to the drawable's once the window exists.
+    if (!cmd_.headless || cmd_.sizeGiven) Screen::SetResolution(cmd_.width, cmd_.height);
     world_ = std::make_unique<World>();
     world_->prefs().Open(dataDir_ / "prefs.json", [](const std::string& l) { Debug::Log(l); });
     if (auto err = InstallPlatformModules(*this)) return err;

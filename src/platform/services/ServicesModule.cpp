@@ -4,6 +4,7 @@
 
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
+#include "platform/host/Screen.h"
 #include "platform/object/World.h"
 #include "platform/services/MaskSecret.h"
 
@@ -23,6 +24,12 @@ Services* GameServices() {
 }
 
 namespace {
+// The simulated device's safe area is the screen's.
+void ApplySafeArea(const SimConfig& sim) {
+    const SimConfig::SafeArea& a = sim.safeArea;
+    Screen::SetSafeArea({float(a.left), float(a.right), float(a.top), float(a.bottom)});
+}
+
 // The shipped configuration: beside the executable's assets, or in the source tree.
 std::filesystem::path ConfigFile(const CommandLine& cmd) {
     std::vector<std::filesystem::path> candidates;
@@ -56,6 +63,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     Debug::SetFilter([secrets = config->AccountValues()](const std::string& line) {
         return MaskSecretsIn(line, secrets);
     });
+    ApplySafeArea(sim);
     auto services = std::make_unique<Services>(*config, sim, options);
     auto* module = app.world().AddModule(std::make_unique<ServicesModule>(std::move(services)));
     AutomationHooks& hooks = app.hooks();
@@ -66,7 +74,9 @@ std::optional<std::string> ServicesModule::Install(App& app) {
         return out;
     };
     hooks.setKnob = [module](const std::string& knob, const std::string& value) {
-        return module->services().SetKnob(knob, value);
+        std::string error = module->services().SetKnob(knob, value);
+        if (error.empty()) ApplySafeArea(module->services().Sim());
+        return error;
     };
     return std::nullopt;
 }
