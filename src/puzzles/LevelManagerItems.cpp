@@ -13,6 +13,10 @@ void LevelManager::SuccessItem(Transform* item) {
     GamePlayManager* screen = GamePlayManager::Instance();
     if (screen->gameMode == GameMode::Xray) {
         if (!screen->modeXray_Glass || !posSuccessXray) return;
+        // The first find wins; a second item the lens meets (also on the glass's glide to its
+        // rest) must not start the success path again.
+        if (isWin) return;
+        isWin = true;
         Ref<LevelManager> self(this);
         Tween::Move(screen->modeXray_Glass->transform(), posSuccessXray->position(), 0.3f)
             .OnComplete([self] {

@@ -11,7 +11,9 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ServiceOverlay.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/ServicesModule.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -330,6 +332,8 @@ std::optional<std::string> AutomationDriver::Key(const std::string& name) {
                                                            {"backspace", KeyCode::Backspace}};
     for (auto& [n, k] : keys)
         if (name == n) {
+            if (Services* s = GameServices(); s && ServiceOverlay::TakesKey(*s))
+                return std::nullopt;  // the ad on screen has it
             InputEvent e{InputEvent::Kind::Key, {}};
             e.key = k;
             app_.world().input().Inject(e);

@@ -34,9 +34,23 @@ def unlock_levels():
     return out
 
 
+def first_solution(f):
+    """The commands of a solution file's first solution: a file may hold several, each after a
+    "## solution <name>" line."""
+    out, headers = [], 0
+    for line in f:
+        if re.match(r"\s*##\s+solution\b", line):
+            headers += 1
+            if headers > 1:
+                break
+        elif line.strip() and not line.startswith("#"):
+            out.append(line.rstrip("\n"))
+    return out
+
+
 def solution(n):
     with open(os.path.join(LEVELS, f"Level{n}.solution")) as f:
-        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+        return first_solution(f)
 
 
 def shipped():
