@@ -17,6 +17,7 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     World& world = app.world();
     if (auto err = Assets::ConfigureRoots(app.commandLine().assetsDir)) return err;
     world.scenes().SetBuilder(SceneLoader::Builder());
+    world.scenes().SetExists(&SceneLoader::Exists);
     if (auto err = ServicesModule::Install(app)) return err;
     world.AddModule(std::make_unique<ScreenLayout>(world));
     auto* events = world.AddModule(std::make_unique<EventSystem>());
