@@ -57,6 +57,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     }
     ServicesOptions options;
     options.dataDir = app.dataDir().string();
+    options.readOnlyDataDir = !app.writesDataDir();
     options.log = [](const std::string& line) { Debug::Log(line); };
     options.autoCloseAds = cmd.headless;
     if (!cmd.headless) options.urlOpener = &SimApplication::OpenUrlWithSdl;
