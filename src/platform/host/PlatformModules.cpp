@@ -29,8 +29,11 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(app.commandLine().headless ? AudioModule::CreateSilent(&world)
                                                : AudioModule::CreateForWindow(&world));
-    // SVG rasters are kept across runs of the window; headless runs start fresh each time.
-    if (!app.commandLine().headless) RenderAssets::Register(app.dataDir() / "raster-cache");
+    // SVG rasters are kept across runs of the window; headless runs start fresh each time, and
+    // so does a copy that must not write the data folder.
+    if (!app.commandLine().headless)
+        RenderAssets::Register(app.writesDataDir() ? app.dataDir() / "raster-cache"
+                                                   : std::filesystem::path());
     auto* render = world.AddModule(std::make_unique<RenderModule>(world));
     app.hooks().screenshot = [render](const std::string& file) {
         return render->Capture(file).value_or("");

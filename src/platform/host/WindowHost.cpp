@@ -104,6 +104,10 @@ void WindowLoop::Screenshot() {
     screenshot_ = false;
     auto* render = app_.world().GetModule<RenderModule>();
     if (!render) return;
+    if (!app_.writesDataDir()) {
+        Debug::Log("screenshot not taken: another copy of the game holds the data folder");
+        return;
+    }
     const auto file = NextScreenshot(app_.dataDir());
     if (auto err = render->Capture(file))
         Debug::LogError(*err);

@@ -52,8 +52,14 @@ std::optional<std::string> RenderModule::Capture(const std::filesystem::path& fi
     std::string error;
     Renderer* r = RenderNow(&error);
     if (!r) return "screenshot: " + error;
+    // The file goes into a folder that exists: a mistyped folder is an error, not a new folder.
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, ec))
+        return "screenshot " + file.string() + ": the folder " + folder.string() +
+               " does not exist";
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        return "screenshot " + file.string() + ": not a regular file";
     if (!r->SavePNG(file, &error)) return "screenshot " + file.string() + ": " + error;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/assets/Assets.h"
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
 #include "platform/object/World.h"
@@ -27,22 +28,19 @@ Services* GameServices() {
 }
 
 namespace {
-// The shipped configuration: beside the executable's assets, or in the source tree.
-std::filesystem::path ConfigFile(const CommandLine& cmd) {
-    std::vector<std::filesystem::path> candidates;
-    if (!cmd.assetsDir.empty())
-        candidates.push_back(std::filesystem::path(cmd.assetsDir) / "config/services.json");
-    candidates.push_back(std::filesystem::path(PR_SOURCE_DIR) / "assets/config/services.json");
-    for (auto& c : candidates)
-        if (std::filesystem::exists(c)) return c;
-    return candidates.back();
+// The configuration of the asset folders (the --assets folder, then the shipped one beside the
+// executable), so that an installed copy reads its own.
+std::string ConfigFile() {
+    const std::string path = "config/services.json";
+    if (auto file = Assets::Find(path, {})) return file->string();
+    return (Assets::ShippedRoot() / path).string();
 }
 }  // namespace
 
 std::optional<std::string> ServicesModule::Install(App& app) {
     const CommandLine& cmd = app.commandLine();
     std::string error;
-    auto config = ServicesConfig::LoadFile(ConfigFile(cmd).string(), error);
+    auto config = ServicesConfig::LoadFile(ConfigFile(), error);
     if (!config) return "services configuration: " + error;
     SimConfig sim;
     if (!cmd.simFile.empty()) {
@@ -52,6 +50,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     }
     ServicesOptions options;
     options.dataDir = app.dataDir().string();
+    options.readOnlyDataDir = !app.writesDataDir();
     options.log = [](const std::string& line) { Debug::Log(line); };
     options.autoCloseAds = cmd.headless;
     if (!cmd.headless) options.urlOpener = &SimApplication::OpenUrlWithSdl;

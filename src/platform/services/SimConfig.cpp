@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "platform/services/DateTimeText.h"
 #include "platform/services/LocalDateTime.h"
+#include "platform/store/FileOps.h"
 
 namespace pr {
 
@@ -282,14 +282,22 @@ std::optional<SimConfig> SimConfig::Parse(const std::string& text, std::string& 
 }
 
 std::optional<SimConfig> SimConfig::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "simulation file " + path + ": cannot be read";
-        return std::nullopt;
+    // A FIFO or a device given as the file is refused, not waited on or read without end.
+    constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+    std::string text, why;
+    switch (ReadWholeFile(path, text, why, kMaxBytes)) {
+        case ReadStatus::Ok:
+            break;
+        case ReadStatus::TooLarge:
+            error = "simulation file " + path + ": larger than 4 MiB";
+            return std::nullopt;
+        case ReadStatus::Missing:
+        case ReadStatus::Failed:
+            error = "simulation file " + path + ": cannot be read" +
+                    (why.empty() ? "" : " (" + why + ")");
+            return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<SimConfig> config = Parse(text.str(), error);
+    std::optional<SimConfig> config = Parse(text, error);
     if (!config) error = "simulation file " + path + ": " + error;
     return config;
 }
