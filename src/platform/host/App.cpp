@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/host/Debug.h"
+#include "platform/host/Screen.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PrefStore.h"
 
@@ -55,6 +56,9 @@ std::optional<std::string> App::Init() {
     if (writer) Debug::SetFile(dataDir_ / "log.txt");
     if (lock_->state() == FolderLock::State::Failed)
         Debug::Log("[app] " + lock_->why() + "; another copy could write the data folder too");
+    // A headless run without --size keeps the reference screen; the window host corrects its
+    // size to the drawable's once the window exists.
+    if (!cmd_.headless || cmd_.sizeGiven) Screen::SetResolution(cmd_.width, cmd_.height);
     if (!writer) {
         const std::string line = "[app] the data folder " + dataDir_.string() +
                                  " is in use by another copy of the game: this copy writes " +

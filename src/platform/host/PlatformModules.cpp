@@ -9,6 +9,7 @@
 #include "platform/tween/AnimationModule.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenLayout.h"
 
 namespace pr {
 
@@ -18,6 +19,7 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.scenes().SetBuilder(SceneLoader::Builder());
     world.scenes().SetExists(&SceneLoader::Exists);
     if (auto err = ServicesModule::Install(app)) return err;
+    world.AddModule(std::make_unique<ScreenLayout>(world));
     auto* events = world.AddModule(std::make_unique<EventSystem>());
     app.hooks().typeText = [events](const std::string& text) -> std::string {
         if (!events->focused()) return "no input field is focused";

@@ -157,6 +157,14 @@ void AddDeviceKnobs(std::vector<Knob>& k) {
     k.push_back(BoolKnob("hasVibrator", [](SimConfig& c) -> bool& { return c.hasVibrator; }));
     k.push_back(
         SecondsKnob("toastDuration", [](SimConfig& c) -> double& { return c.toastDuration; }));
+    k.push_back(NonNegativeKnob(
+        "safeArea.left", [](SimConfig& c) -> double& { return c.safeArea.left; }, "pixels"));
+    k.push_back(NonNegativeKnob(
+        "safeArea.right", [](SimConfig& c) -> double& { return c.safeArea.right; }, "pixels"));
+    k.push_back(NonNegativeKnob(
+        "safeArea.top", [](SimConfig& c) -> double& { return c.safeArea.top; }, "pixels"));
+    k.push_back(NonNegativeKnob(
+        "safeArea.bottom", [](SimConfig& c) -> double& { return c.safeArea.bottom; }, "pixels"));
 }
 
 void AddBackendKnobs(std::vector<Knob>& k) {
