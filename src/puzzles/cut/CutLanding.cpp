@@ -55,7 +55,8 @@ bool CutLanding::Landed() const {
 
 bool CutLanding::Decides(LevelManager& level, bool& landed) {
     std::vector<CutLanding*> zones;
-    level.gameObject()->GetComponentsInChildren<CutLanding>(zones, true);
+    // A zone switched off takes no part (it never started).
+    level.gameObject()->GetComponentsInChildren<CutLanding>(zones, false);
     if (zones.empty()) return false;
     landed = true;
     for (const CutLanding* zone : zones) landed = landed && zone->Landed();

@@ -27,7 +27,7 @@ class CutLanding : public Behaviour {
 
     // Every lander (each of its pieces) is inside the zone and at rest; false without landers.
     bool Landed() const;
-    // The level has landing zones and they decide its win: every zone has Landed().
+    // The level has active landing zones and they decide its win: every one has Landed().
     static bool Decides(LevelManager& level, bool& landed);
 
     template <class B>
