@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/host/Screen.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -39,7 +40,11 @@ void RenderModule::Render() {
 Renderer* RenderModule::RenderNow(std::string* error) {
     Renderer* r = attached_;
     if (!r) {
-        if (!offscreen_) offscreen_ = Renderer::CreateOffscreen(offscreenW_, offscreenH_, error);
+        const int w = offscreenW_ > 0 ? offscreenW_ : Screen::width();
+        const int h = offscreenH_ > 0 ? offscreenH_ : Screen::height();
+        if (offscreen_ && (offscreen_->outputWidth() != w || offscreen_->outputHeight() != h))
+            offscreen_.reset();
+        if (!offscreen_) offscreen_ = Renderer::CreateOffscreen(w, h, error);
         r = offscreen_.get();
     }
     if (!r) return nullptr;

@@ -5,6 +5,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
+#include "platform/host/Screen.h"
 #include "platform/object/World.h"
 #include "platform/services/MaskSecret.h"
 
@@ -28,6 +29,12 @@ Services* GameServices() {
 }
 
 namespace {
+// The simulated device's safe area is the screen's.
+void ApplySafeArea(const SimConfig& sim) {
+    const SimConfig::SafeArea& a = sim.safeArea;
+    Screen::SetSafeArea({float(a.left), float(a.right), float(a.top), float(a.bottom)});
+}
+
 // The configuration of the asset folders (the --assets folder, then the shipped one beside the
 // executable), so that an installed copy reads its own.
 std::string ConfigFile() {
@@ -50,6 +57,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     }
     ServicesOptions options;
     options.dataDir = app.dataDir().string();
+    options.readOnlyDataDir = !app.writesDataDir();
     options.log = [](const std::string& line) { Debug::Log(line); };
     options.autoCloseAds = cmd.headless;
     if (!cmd.headless) options.urlOpener = &SimApplication::OpenUrlWithSdl;
@@ -58,6 +66,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     Debug::SetFilter([secrets = config->AccountValues()](const std::string& line) {
         return MaskSecretsIn(line, secrets);
     });
+    ApplySafeArea(sim);
     auto services = std::make_unique<Services>(*config, sim, options);
     auto* module = app.world().AddModule(std::make_unique<ServicesModule>(std::move(services)));
     AutomationHooks& hooks = app.hooks();
@@ -68,7 +77,9 @@ std::optional<std::string> ServicesModule::Install(App& app) {
         return out;
     };
     hooks.setKnob = [module](const std::string& knob, const std::string& value) {
-        return module->services().SetKnob(knob, value);
+        std::string error = module->services().SetKnob(knob, value);
+        if (error.empty()) ApplySafeArea(module->services().Sim());
+        return error;
     };
     return std::nullopt;
 }
