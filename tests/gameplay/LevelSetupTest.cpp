@@ -251,7 +251,9 @@ TEST(SetupMode, SwitchesInputsAndPanelByMode) {
         for (int p = 0; p < 4; ++p)
             EXPECT_EQ(w.Active("panel" + std::to_string(p)), p == c.panel) << "panel " << p;
         const char* glass = c.search ? "modeSearch_Glass" : c.xray ? "modeXray_Glass" : nullptr;
-        if (glass) EXPECT_EQ(w.Named(glass)->transform()->position(), (Vec3{3, -4, 0}));
+        if (glass) {
+            EXPECT_EQ(w.Named(glass)->transform()->position(), (Vec3{3, -4, 0}));
+        }
     }
 }
 

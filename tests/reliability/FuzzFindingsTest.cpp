@@ -40,7 +40,9 @@ TEST(FuzzFindings, ScriptNumbersTheDriverCannotUseAreRefused) {
         std::istringstream in(c.line);
         ScriptParseResult result = ParseScript(in);
         EXPECT_EQ(!result.error.has_value(), c.accepted) << c.line;
-        if (!c.accepted && result.error) EXPECT_EQ(result.error->rfind("line 1: ", 0), 0u);
+        if (!c.accepted && result.error) {
+            EXPECT_EQ(result.error->rfind("line 1: ", 0), 0u);
+        }
     }
 }
 

@@ -309,6 +309,10 @@ void Destroy(Object* obj) {
     if (World* w = World::Current()) w->Destroy(obj);
 }
 
+void Destroy(const Ref<GameObject>& obj) {
+    Destroy(static_cast<Object*>(obj.get()));
+}
+
 void DontDestroyOnLoad(GameObject* obj) {
     if (World* w = World::Current()) w->DontDestroyOnLoad(obj);
 }

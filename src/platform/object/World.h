@@ -112,9 +112,9 @@ class World {
 
 // Shorthands in the engine's style.
 void Destroy(Object* obj);
-inline void Destroy(const Ref<GameObject>& obj) {
-    Destroy(obj.get());
-}
+// Defined where GameObject is complete: here its pointer would not convert to Object*, and the
+// call would pick this overload again.
+void Destroy(const Ref<GameObject>& obj);
 void DontDestroyOnLoad(GameObject* obj);
 
 // The first live, active component of type T, in creation order for behaviours.

@@ -3,8 +3,10 @@
 namespace pr {
 
 std::string MaskSecret(const std::string& value) {
-    constexpr std::size_t kShown = 4;
-    if (value.size() <= kShown) return std::string(value.size(), '*');
+    // The last four tell long values (ad unit ids, keys) apart while twelve or more stay
+    // hidden; a short value (the six-character token) would be given away by them.
+    constexpr std::size_t kShown = 4, kLongFrom = 16;
+    if (value.size() < kLongFrom) return std::string(value.size(), '*');
     return std::string(value.size() - kShown, '*') + value.substr(value.size() - kShown);
 }
 

@@ -6,7 +6,8 @@
 namespace pr {
 
 // Account values (SDK key, ad unit ids, attribution token) appear in log lines only through
-// this: every character but the last four becomes '*'; four characters or fewer are all masked.
+// this: a value of 16 characters or more keeps only its last four, every other character
+// becomes '*'; a shorter value is all '*'.
 std::string MaskSecret(const std::string& value);
 
 // `line` with every occurrence of each non-empty value replaced by MaskSecret(value).

@@ -52,9 +52,10 @@ TEST(TextFit, ShrinksToTwoLinesBeforeWrappingFurther) {
             // The largest size that fits: one pixel more breaks the rule.
             const TextLayout bigger =
                 TextLayout::Build(*w.fonts.Get("", fit.size + 1, true), c.text, c.boxWidth);
-            if (c.shrinks)
+            if (c.shrinks) {
                 EXPECT_TRUE(int(bigger.lines.size()) > c.maxLines || bigger.height > c.boxHeight ||
                             bigger.width > c.boxWidth);
+            }
         } else {
             EXPECT_GT(fit.layout.lines.size(), 2u);
             EXPECT_LE(fit.size, 30) << "more lines only at the smallest size";

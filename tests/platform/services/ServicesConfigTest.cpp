@@ -93,14 +93,14 @@ TEST(ServicesConfig, RejectsTextThatIsNotAnObject) {
     }
 }
 
-TEST(MaskSecret, KeepsOnlyTheLastFourCharacters) {
+TEST(MaskSecret, KeepsAtMostTheLastFourOfALongValueAndNothingOfAShortOne) {
     struct Case {
         const char* value;
         const char* masked;
     };
     for (const Case c :
-         {Case{"0123456789abcdef", "************cdef"}, Case{"abc123", "**c123"},
-          Case{"abcde", "*bcde"}, Case{"abcd", "****"}, Case{"ab", "**"}, Case{"", ""}}) {
+         {Case{"0123456789abcdef", "************cdef"}, Case{"0123456789abcde", "***************"},
+          Case{"abc123", "******"}, Case{"abcd", "****"}, Case{"", ""}}) {
         EXPECT_EQ(MaskSecret(c.value), c.masked) << c.value;
     }
 }
@@ -108,7 +108,7 @@ TEST(MaskSecret, KeepsOnlyTheLastFourCharacters) {
 TEST(MaskSecret, MasksEveryOccurrenceOfEachValueInALine) {
     const std::vector<std::string> values = {"0123456789abcdef", "abc123", ""};
     EXPECT_EQ(MaskSecretsIn("unit 0123456789abcdef then 0123456789abcdef, token abc123.", values),
-              "unit ************cdef then ************cdef, token **c123.");
+              "unit ************cdef then ************cdef, token ******.");
     EXPECT_EQ(MaskSecretsIn("nothing secret", values), "nothing secret");
 }
 
