@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayScreen.h"
 #include "puzzles/cut/CutOpen.h"
@@ -57,6 +58,7 @@ void CutSwipe::Extend(Vec2 at) {
     LevelManager* level = LevelManager::Live();
     if (!level || !level->modeCut_parentItems) return;
     if (CutItems(level->modeCut_parentItems.get(), from_, at).empty()) return;
+    Feedback::Sound("swipe.wav");
     // The next cut begins where this one ended, so a piece is not cut twice by one segment.
     from_ = at;
     if (trail) trail->positions = {Vec3{at.x, at.y, 0}, Vec3{at.x, at.y, 0}};
