@@ -3,18 +3,20 @@
 #include <set>
 
 #include "core/Constant.h"
+#include "core/FindLive.h"
 #include "core/GameManager.h"
 #include "effects/Vibration.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/host/Debug.h"
+#include "platform/object/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace pr {
 
 void Feedback::Sound(const std::string& name, float volumeScale) {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = FindLiveObjectOfType<GameManager>();
     if (!game || !game->audioEffects) return;
     std::string error;
     std::shared_ptr<AudioClip> clip = Assets::TryLoad<AudioClip>("audio/" + name, error);
@@ -24,6 +26,40 @@ void Feedback::Sound(const std::string& name, float volumeScale) {
         return;
     }
     game->audioEffects->PlayOneShot(std::move(clip), volumeScale);
+}
+
+namespace {
+
+// The looping source beside the effects source, made at first use.
+AudioSource* LoopSource(AudioSource& effects) {
+    GameObject* home = effects.gameObject()->parent();
+    GameObject* holder = nullptr;
+    if (home)
+        for (const auto& child : home->children())
+            if (child->name == "audioLoop") holder = child.get();
+    if (!holder) {
+        holder = GameObject::Create("audioLoop", home);
+        holder->AddComponent<AudioSource>()->loop = true;
+    }
+    return holder->GetComponent<AudioSource>();
+}
+
+}  // namespace
+
+void Feedback::Loop(const std::string& name, bool on) {
+    GameManager* game = FindLiveObjectOfType<GameManager>();
+    if (!game || !game->audioEffects) return;
+    AudioSource* source = LoopSource(*game->audioEffects);
+    if (!source) return;
+    if (!on) {
+        if (source->isPlaying()) source->Stop();
+        return;
+    }
+    source->volume = game->audioEffects->volume;
+    if (source->isPlaying()) return;
+    std::string error;
+    source->clip = Assets::TryLoad<AudioClip>("audio/" + name, error);
+    if (source->clip) source->Play();
 }
 
 void Feedback::Buzz(std::int64_t milliseconds) {

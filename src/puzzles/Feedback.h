@@ -22,6 +22,11 @@ class Feedback {
     // (muted sound plays it at volume 0, as every other sound). No effects source (a scene
     // without the game manager) or no such clip: nothing plays; a missing clip is logged once.
     static void Sound(const std::string& name, float volumeScale = 1);
+    // A looping "audio/<name>" that sounds while `on` is passed and stops when it is not: a
+    // caller passes its state every frame (rubbing) and the sound runs on instead of
+    // restarting. It plays on "audioLoop", a source made beside the effects source, at its
+    // volume.
+    static void Loop(const std::string& name, bool on);
     // A buzz unless the player switched vibration off.
     static void Buzz(std::int64_t milliseconds = kLightBuzz);
     // A small sideways shake of t (world units); it ends at t's place at the start. A shake
