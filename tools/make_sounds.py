@@ -309,12 +309,6 @@ def sfx_tap_wrong(rng):
     return finish(out, 0.03)
 
 
-def sfx_touch(rng):
-    """A touch in the picture: a tiny soft tick."""
-    out = tone(900.0, 0.06, [(1.0, 1.0, 0.0), (2.0, 0.2, 40.0)], 60.0, attack=0.001, glide=700.0)
-    return finish(out, 0.015)
-
-
 def sfx_rub(rng):
     """Rubbing, looped while the finger rubs: a soft band of brushed noise without a seam."""
     n = noise(0.5, rng)
@@ -342,34 +336,6 @@ def sfx_swipe(rng):
     swept = highpass(lowpass(n, lambda i: 1500.0 + 5000.0 * i / total), 800.0)
     out = shape(swept, lambda p: math.sin(math.pi * p) ** 2)
     return finish(out, 0.03)
-
-
-def sfx_popup(rng):
-    """A popup opens: a soft two-note lift."""
-    out = buf(0.24)
-    mix(out, marimba('G5', 0.18, decay=16.0), 0, 0.6)
-    mix(out, marimba('D6', 0.18, decay=16.0), int(0.06 * SR), 0.6)
-    return finish(out, 0.04)
-
-
-SOUNDS = [
-    ('button.wav', sfx_button),
-    ('win.wav', sfx_win),
-    ('out_level.wav', sfx_out_level),
-    ('achieved.wav', sfx_achieved),
-    ('next.wav', sfx_next),
-    ('items.wav', sfx_items),
-    ('drag_wrong.wav', sfx_drag_wrong),
-    ('key_slide.wav', sfx_key_slide),
-    ('stroke_fail.wav', sfx_stroke_fail),
-    ('tap_wrong.wav', sfx_tap_wrong),
-    ('touch.wav', sfx_touch),
-    ('rub.wav', sfx_rub),
-    ('pick.wav', sfx_pick),
-    ('drop.wav', sfx_drop),
-    ('swipe.wav', sfx_swipe),
-    ('popup.wav', sfx_popup),
-]
 
 
 def main():
