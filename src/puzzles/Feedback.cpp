@@ -30,14 +30,15 @@ void Feedback::Sound(const std::string& name, float volumeScale) {
 
 namespace {
 
-// The looping source beside the effects source, made at first use.
-AudioSource* LoopSource(AudioSource& effects) {
+// The looping source beside the effects source, made at its first start (when create).
+AudioSource* LoopSource(AudioSource& effects, bool create) {
     GameObject* home = effects.gameObject()->parent();
     GameObject* holder = nullptr;
     if (home)
         for (const auto& child : home->children())
             if (child->name == "audioLoop") holder = child.get();
     if (!holder) {
+        if (!create) return nullptr;
         holder = GameObject::Create("audioLoop", home);
         holder->AddComponent<AudioSource>()->loop = true;
     }
@@ -49,7 +50,7 @@ AudioSource* LoopSource(AudioSource& effects) {
 void Feedback::Loop(const std::string& name, bool on) {
     GameManager* game = FindLiveObjectOfType<GameManager>();
     if (!game || !game->audioEffects) return;
-    AudioSource* source = LoopSource(*game->audioEffects);
+    AudioSource* source = LoopSource(*game->audioEffects, on);
     if (!source) return;
     if (!on) {
         if (source->isPlaying()) source->Stop();
