@@ -119,10 +119,13 @@ TEST(DrawLine, ReleaseSwitchesLineAndPenOff) {
     w.Move({1, 1});
     w.g.world().input().Inject({InputEvent::Kind::PointerUp, Screen({1, 1})});
     w.Frame();
-    // The release frame: the pen is gone and the line is out of play; it goes a frame later.
+    // The release frame: the pen is gone and the line is out of play; the stroke solved
+    // nothing, so the line goes after its flash.
     EXPECT_FALSE(w.drawer->Pen->gameObject()->activeSelf());
     EXPECT_FALSE(w.drawer->edgeCollider->enabled());
     w.Frame();
+    EXPECT_TRUE(w.line()->activeSelf());
+    for (int i = 0; i < 25; ++i) w.Frame();
     EXPECT_TRUE(w.drawer->edgeCollider->enabled());
     EXPECT_FALSE(w.line()->activeSelf());
     EXPECT_FALSE(w.drawer->Pen->gameObject()->activeSelf());
