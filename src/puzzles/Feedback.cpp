@@ -9,7 +9,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/FindLive.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Instantiate.h"
