@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "monetisation/AdsManager.h"
 #include "platform/base/Debug.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Sprite.h"

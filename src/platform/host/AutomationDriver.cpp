@@ -7,7 +7,7 @@
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
 #include "platform/host/ObjectPath.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
