@@ -110,6 +110,7 @@ void UnlockAndPlayChapter(int chapter) {
     PlayerPrefs::SetInt(Constant::UNLOCK_CHAPTER + name, 1);
     GameManager* manager = GameManager::Instance();
     manager->currentChapter = static_cast<Chapter>(chapter);
+    manager->PlaySoundAchieved();  // the reward's own sound; its source outlives the menu
     Debug::Log("PlayChapter");
     Debug::Log(Constant::UNLOCK_CHAPTER + name);
     manager->LoadScene(kGamePlayScene);
