@@ -1,0 +1,16 @@
+#pragma once
+// The page's side of the browser build (web-library.js), called from the web host.
+extern "C" {
+// Presses of the browser's back button since the previous call.
+int pr_web_take_back_presses();
+// Starts writing the data folder to IndexedDB (or one more write after the running one).
+void pr_web_request_sync();
+void pr_web_first_frame();
+// The game has quit: the page says so and offers to start again.
+void pr_web_closed();
+// The culture's date text (malloc'ed, the caller frees it), or null for an unknown culture.
+char* pr_web_date_text(double epochSeconds, const char* culture);
+// Seconds since the epoch of the exact text the culture writes, else NaN.
+double pr_web_parse_date_text(const char* text, const char* culture);
+int pr_web_known_culture(const char* culture);
+}
