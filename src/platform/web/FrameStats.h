@@ -10,6 +10,7 @@ class FrameStats {
     void Add(double ms);
     // {"frames": all frames so far, "recent": frames measured, "meanMs", "p95Ms", "maxMs"}.
     std::string ToJson() const;
+    long frames() const { return frames_; }
 
   private:
     static constexpr std::size_t kKept = 500;

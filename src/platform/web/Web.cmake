@@ -47,7 +47,7 @@ target_link_libraries(pocket-riddles PRIVATE pr_game pr_platform)
 target_link_options(pocket-riddles PRIVATE
   -fwasm-exceptions -sUSE_SDL=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pr_web_run_script,_pr_web_page_hidden,_pr_web_frame_stats"
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pr_web_run_script,_pr_web_page_hidden,_pr_web_frame_stats,_pr_web_probe,_pr_web_probe_object"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,allocateUTF8"
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "SHELL:--pre-js ${PR_WEB_DIR}/web-pre.js" "SHELL:--js-library ${PR_WEB_DIR}/web-library.js"

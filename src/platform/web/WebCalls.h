@@ -6,6 +6,8 @@ int pr_web_take_back_presses();
 // Starts writing the data folder to IndexedDB (or one more write after the running one).
 void pr_web_request_sync();
 void pr_web_first_frame();
+// True while the page holds the game before its first frame for an automation script.
+int pr_web_held();
 // The game has quit: the page says so and offers to start again.
 void pr_web_closed();
 // The culture's date text (malloc'ed, the caller frees it), or null for an unknown culture.

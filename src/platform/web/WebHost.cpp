@@ -13,13 +13,20 @@
 #include "platform/host/App.h"
 #include "platform/host/AutomationDriver.h"
 #include "platform/host/Debug.h"
+#include "platform/host/ObjectPath.h"
 #include "platform/host/WindowInput.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ServiceOverlay.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldView.h"
 #include "platform/services/ServicesModule.h"
+#include "platform/services/SimAdMediation.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/web/FrameStats.h"
 #include "platform/web/WebCalls.h"
 
@@ -44,6 +51,9 @@ class WebLoop {
     std::string RunScript(const std::string& text);
     void PageHidden(bool hidden);
     std::string Stats() const { return stats_.ToJson(); }
+    enum class Space { Ui, World, Script };
+    std::string Probe(double x, double y, Space space) const;
+    std::string ProbeObject(const std::string& path) const;
 
   private:
     void Handle(const SDL_Event& e);
@@ -144,6 +154,11 @@ void WebLoop::Tick() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     BackPresses();
+    // Held for an automation script, which starts from the game's first frame.
+    if (pr_web_held()) {
+        last_ = -1;
+        return;
+    }
     const double period = Period();
     if (!firstFrame_ && due_ + kFrameSlack < period) return;
     // Behind by more than a frame (a busy or hidden tab): start counting again from now.
@@ -167,8 +182,16 @@ std::string WebLoop::RunScript(const std::string& text) {
     if (closed_) {
         err << "script: the game has quit\n";
     } else {
+        // Script frames run as a headless run's do: as fast as they can, undrawn (a screenshot
+        // command draws its own frame), test ads closing themselves when their time is up.
+        auto* render = app_->world().GetModule<RenderModule>();
+        if (render) render->AttachRenderer(nullptr);
+        Services* services = GameServices();
+        if (services) services->Ads().SetAutoClose(true);
         AutomationDriver driver(*app_, out, err);
         code = driver.Run(in);
+        if (services && GameServices() == services) services->Ads().SetAutoClose(false);
+        if (render && !app_->quitRequested()) render->AttachRenderer(renderer_.get());
     }
     nlohmann::json lines = nlohmann::json::array();
     std::istringstream printed(out.str());
@@ -189,6 +212,49 @@ void WebLoop::PageHidden(bool hidden) {
     last_ = -1;
     AfterFrames(0);
     pr_web_request_sync();
+}
+
+// Where a point of the game (UI pixels, origin bottom-left; world units through the main
+// camera; or a script's reference pixels, origin top-left) is on the canvas, in its output
+// pixels; and whether a test ad is up, with its close button's centre. The page turns output
+// pixels into its own (CSS) pixels.
+std::string WebLoop::Probe(double x, double y, Space space) const {
+    auto toOutput = [this](Vec2 ui) {
+        const SDL_FPoint c = WorldView::UiToCanvas(ui);
+        const float s = renderer_->outputScale();
+        const SDL_Rect& v = renderer_->viewport();
+        return nlohmann::json::array({v.x + c.x * s, v.y + c.y * s});
+    };
+    Vec2 ui{static_cast<float>(x), static_cast<float>(y)};
+    if (space == Space::Script) ui.y = Camera::kReferenceHeight - ui.y;
+    if (space == Space::World) {
+        const Vec3 p{static_cast<float>(x), static_cast<float>(y), 0};
+        if (Camera* cam = Camera::main()) ui = cam->WorldToScreenPoint(p);
+    }
+    nlohmann::json j{{"point", toOutput(ui)},
+                     {"output", {renderer_->outputWidth(), renderer_->outputHeight()}},
+                     {"frames", stats_.frames()}};
+    Services* s = GameServices();
+    j["ad"] = s && s->Ads().CurrentShownAd().has_value();
+    if (j["ad"]) j["adClose"] = toOutput(ServiceOverlay::CloseButton().center());
+    return j.dump();
+}
+
+// The point the automation's click presses on an object (its UI rectangle's centre, its sprite's
+// centre, or its position), probed as above; {"found": false} when the path finds nothing.
+std::string WebLoop::ProbeObject(const std::string& path) const {
+    GameObject* go = FindByPath(path);
+    if (!go) return R"({"found":false})";
+    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+        const Vec2 c = rt->WorldRect().center();
+        return Probe(c.x, c.y, Space::Ui);
+    }
+    if (auto* sr = go->GetComponent<SpriteRenderer>()) {
+        const Vec2 c = sr->bounds().center();
+        return Probe(c.x, c.y, Space::World);
+    }
+    const Vec3 p = go->transform()->position();
+    return Probe(p.x, p.y, Space::World);
 }
 
 void TickLoop() {
@@ -241,6 +307,20 @@ EMSCRIPTEN_KEEPALIVE const char* pr_web_run_script(const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void pr_web_page_hidden(int hidden) {
     if (pr::loop) pr::loop->PageHidden(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pr_web_probe(double x, double y, int space) {
+    using Space = pr::WebLoop::Space;
+    static std::string result;
+    const Space s = space == 1 ? Space::World : space == 2 ? Space::Script : Space::Ui;
+    result = pr::loop ? pr::loop->Probe(x, y, s) : "{}";
+    return result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pr_web_probe_object(const char* path) {
+    static std::string result;
+    result = pr::loop ? pr::loop->ProbeObject(path) : R"({"found":false})";
+    return result.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pr_web_frame_stats() {

@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
   pr_web_take_back_presses: function () { return PRWeb.takeBackPresses(); },
   pr_web_request_sync: function () { PRWeb.sync(); },
   pr_web_first_frame: function () { PRWeb.firstFrame(); },
+  pr_web_held: function () { return PRWeb.state.held ? 1 : 0; },
   pr_web_closed: function () { PRWeb.closed(); },
   pr_web_viewport_width: function () { return window.innerWidth; },
   pr_web_viewport_height: function () { return window.innerHeight; },

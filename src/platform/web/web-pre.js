@@ -25,6 +25,9 @@ var PRWeb = (function () {
     syncWaiters: [],
     closed: false,
     storeReady: false,
+    // ?hold (or ?script=) keeps the game before its first frame until the first script runs,
+    // so that a script starts where a headless run's does.
+    held: params.has('hold') || params.get('script') !== null,
   };
 
   // IndexedDB commits that a browser killed the next instant still keeps: each save is
@@ -217,6 +220,7 @@ var PRWeb = (function () {
   function runScript(text) {
     if (!Module._pr_web_run_script) throw new Error('the game has not started');
     var lines = Array.isArray(text) ? text.join('\n') : String(text);
+    state.held = false;
     var result = JSON.parse(ccall('pr_web_run_script', 'string', ['string'], [lines]));
     return result;
   }
@@ -230,6 +234,13 @@ var PRWeb = (function () {
         state.syncAgain = true;
       }
     });
+  }
+  function toPage(j) {
+    var canvas = Module.canvas, r = canvas.getBoundingClientRect();
+    function page(p) { return [r.left + p[0] * r.width / canvas.width, r.top + p[1] * r.height / canvas.height]; }
+    if (j.point) j.point = page(j.point);
+    if (j.adClose) j.adClose = page(j.adClose);
+    return j;
   }
   window.pocketRiddles = {
     // Runs automation script lines (text or an array of lines) on the running game, as
@@ -253,9 +264,23 @@ var PRWeb = (function () {
       var ms = f ? parseText(text, f) : NaN;
       return isNaN(ms) ? null : new Date(ms).toISOString().slice(0, 19);
     },
+    // Where a game point is on the page (CSS pixels): `how` is 'ui' (UI pixels of the reference
+    // screen, origin bottom-left), 'world' (world units) or 'script' (a script's screen
+    // coordinates, origin top-left); also whether a test ad is up and where its close button
+    // is. {point: [x, y], ad, adClose: [x, y], frames}.
+    probe: function (x, y, how) {
+      var mode = { ui: 0, world: 1, script: 2 }[how || 'ui'];
+      if (mode === undefined) throw new Error('probe: how is ui, world or script');
+      return toPage(JSON.parse(ccall('pr_web_probe', 'string', ['number', 'number', 'number'],
+        [x || 0, y || 0, mode])));
+    },
+    // The same for the point the automation's `click PATH` presses; {found: false} if none.
+    probeObject: function (path) {
+      return toPage(JSON.parse(ccall('pr_web_probe_object', 'string', ['string'], [path])));
+    },
     frameStats: function () { return JSON.parse(ccall('pr_web_frame_stats', 'string', [], [])); },
     get state() {
-      return { firstFrameAt: state.firstFrameAt, syncs: state.syncs, syncErrors: state.syncErrors,
+      return { held: state.held, firstFrameAt: state.firstFrameAt, syncs: state.syncs, syncErrors: state.syncErrors,
         lastSyncError: state.lastSyncError, syncing: state.syncing, closed: state.closed,
         storeReady: state.storeReady, dataDir: dataDir };
     },
@@ -280,7 +305,6 @@ var PRWeb = (function () {
     runUrlScript: runUrlScript,
     firstFrame: function () {
       state.firstFrameAt = performance.now();
-      setTimeout(runUrlScript, 0);
     },
     takeBackPresses: function () { var n = state.backPresses; state.backPresses = 0; return n; },
     closed: function () {
@@ -308,6 +332,7 @@ Module.onRuntimeInitialized = function () {
   PRWeb.watchBack();
   PRWeb.watchVisibility();
 };
+Module.postRun = (Module.postRun || []).concat([function () { setTimeout(PRWeb.runUrlScript, 0); }]);
 Module.setStatus = function (text) {
   var el = document.getElementById('status');
   if (el) el.textContent = text;
