@@ -37,6 +37,9 @@ class CultureClock : public ILocalClock {
     std::optional<LocalDateTime> FromText(const std::string& text) const override {
         return ParseDateTimeText(text, "en-US");
     }
+    std::vector<LocalDateTime> FromTextOfAnyCulture(const std::string& text) const override {
+        return ReadDateTimeTextInAnyCulture(text);
+    }
 };
 }  // namespace
 
@@ -47,5 +50,15 @@ static void BM_LoginDayRule(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ClassifyLoginDay(last, 1, today, clock));
 }
 BENCHMARK(BM_LoginDayRule)->Unit(benchmark::kMicrosecond);
+
+// The stored day written in another culture (de-DE) than the device's: read in every culture.
+static void BM_LoginDayRuleAfterCultureChange(benchmark::State& state) {
+    CultureClock clock;
+    std::optional<std::string> last =
+        FormatDateTimeText(*LocalDateTime::FromIso("2026-03-05T21:00:00"), "de-DE");
+    LocalDateTime today = clock.Now();
+    for (auto _ : state) benchmark::DoNotOptimize(ClassifyLoginDay(last, 1, today, clock));
+}
+BENCHMARK(BM_LoginDayRuleAfterCultureChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace pr

@@ -75,6 +75,10 @@ void GameManager::Awake() {
     Time::SetTargetFrameRate(50);
     DontDestroyOnLoad(gameObject());
     if (hint_Content_iOS && isIOS) maxLevel -= static_cast<std::int32_t>(listLevelHint_iOS.size());
+    // The stored mute settings hold from the first sound: the sources under this object wake
+    // after it, and a source that plays on awake starts with the volume set here.
+    SetupMusic();
+    SetupSound();
 }
 
 void GameManager::Start() {

@@ -16,8 +16,10 @@ enum class LoginDayOutcome {
 };
 
 // Only the day of the month is compared, so the same day number of a later month counts as
-// the same day. A stored text that the clock's culture cannot read counts as a new day, so the
-// count keeps moving and the date is stored again in the current culture.
+// the same day. A stored text that the clock's culture cannot read was written before the
+// device's culture changed: it is read in the culture that wrote it (of several cultures that
+// read it differently, the reading nearest to today). Only a text that no culture reads counts
+// as a new day, so the count keeps moving and the date is stored again in the current culture.
 LoginDayOutcome ClassifyLoginDay(const std::optional<std::string>& lastDayPlay, int claimed,
                                  const LocalDateTime& today, const ILocalClock& clock);
 

@@ -5,33 +5,30 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "gameplay/GameMode.h"
-#include "gameplay/GameState.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
+#include "puzzles/PlayScreen.h"
 
 namespace pr {
 
 class Animator;
 class Image;
 class InputField;
-class LevelManager;
 class ParticleSystem;
-class Prefab;
 class Sprite;
 class Text;
 class Transform;
 enum class TutorialOverlay;
 
 // The controller of the "GamePlay" scene: builds the current level under its level parent,
-// switches the mode's inputs and panel, runs the win, the moves to the next level, the hints
-// and the screen's popups and settings. Its sources are split by concern: level set-up and win
-// (GamePlayManagerLevel.cpp), transitions (GamePlayManagerTransitions.cpp), hints
-// (GamePlayManagerHints.cpp), popups and settings (GamePlayManagerPopups.cpp).
-class GamePlayManager : public Singleton<GamePlayManager> {
+// has the level's play mode switch its inputs and panel, runs the win, the moves to the next
+// level, the hints and the screen's popups and settings. The play state and the mode objects
+// are its PlayScreen part, which the puzzles see. Its sources are split by concern: level
+// set-up and win (GamePlayManagerLevel.cpp), transitions (GamePlayManagerTransitions.cpp),
+// hints (GamePlayManagerHints.cpp), popups and settings (GamePlayManagerPopups.cpp), its fields
+// and operations (GamePlayManagerFields.cpp).
+class GamePlayManager : public Singleton<GamePlayManager>, public PlayScreen {
   public:
-    GameMode gameMode = GameMode::Draw;
-    GameState gameState = GameState::Playing;
     Ref<Text> textLevel;
     Ref<Text> textQuest;
     Ref<GameObject> btnHint;
@@ -47,7 +44,6 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     std::int32_t currentLevel = 0;
     // The template number of the current main-sequence level.
     std::int32_t currentLevel_FixHint = 0;
-    Ref<LevelManager> levelManager;
     // Guards the next button; cleared by every SetupLevel.
     bool clickNext = false;
     Ref<GameObject> tutorial_lv1;
@@ -56,8 +52,6 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     Ref<GameObject> tutorial_lv7;
     Ref<GameObject> tutorial_lv8;
     Ref<GameObject> tutorial_lv13;
-    // The level-2 tutorial is showing; drawing is blocked until its free hint.
-    bool showTutLv2 = false;
 
     // Settings panel.
     Ref<Image> music;
@@ -87,27 +81,11 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     Ref<GameObject> popupQuit;
     Ref<Transform> contentPopQuit;
 
-    // The hint-point template that draw levels instantiate.
-    std::shared_ptr<Prefab> hintObject;
     // A hint was used in the current level.
     bool useHint = false;
     Ref<ParticleSystem> fx_emoji;
     // The emoji pictures in TypeEmoji order: what the emoji effect draws for each value.
     std::vector<std::string> listMaterialEmoji;
-
-    // Mode inputs.
-    Ref<GameObject> modeDraw_Line;
-    Ref<GameObject> modeDelete_onMouseEvent;
-    Ref<GameObject> modeDelete_Erase;
-    Ref<GameObject> modeSearch_Glass;
-    Ref<GameObject> modeXray_Glass;
-    // The search or X-ray hint is blinking.
-    bool isShowHint = false;
-    Ref<Transform> modeDrag_Tut;
-    // The running drag hint; 0 when none was started.
-    RoutineId modeDrag_corou = 0;
-    // Mode panels: 0 draw, 1 erase, 2 search and X-ray, 3 drag, cut and pull-pin.
-    std::vector<Ref<GameObject>> listUIMode;
 
     // Chapter-complete popup.
     Ref<GameObject> popupCompleteChapter;
@@ -132,11 +110,11 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     // Level set-up, mode and win.
     void SetupLevel();
     void SetupMode();
-    void WinLevel(float timeDelay);
+    void WinLevel(float timeDelay) override;
     void ShowButtonNext();
     void ShowEmoji();
     void ShowPopupUnlockChapter();
-    void CheckHintTut();
+    void CheckHintTut() override;
 
     // Transitions and chapter completion.
     void ClickButtonNext();
@@ -150,8 +128,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
     // Hints.
     void ClickButtonHint();
-    void ShowHintSuccess();
-    Routine ShowTutDrag();
+    void ShowHintSuccess() override;
 
     // Popups, settings and the developer level jump.
     void ClickButtonSetting();
@@ -173,6 +150,9 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     void CheckCheat();
     void Hacklevel();
 
+    RoutineId StartScreenRoutine(Routine routine) override;
+    void StopScreenRoutine(RoutineId id) override;
+
     template <class B>
     static void Reflect(B& t);
 
@@ -192,9 +172,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
     void UnlockChapters(int level);
     Ref<GameObject>* OverlayOf(TutorialOverlay overlay);
 
-    // Steps that other concerns add to the set-up and the win: the erase brush's reset when an
-    // erase level is set up, and the rate check that ends every win.
-    void ResetEraserBrush();
+    // The rate check that ends every win.
     void RateCheck();
 };
 

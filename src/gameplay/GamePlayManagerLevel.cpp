@@ -2,6 +2,7 @@
 #include <cctype>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "core/AnimationPopup.h"
 #include "core/Constant.h"
@@ -14,136 +15,21 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LevelPaths.h"
 #include "gameplay/TutorialRow.h"
-#include "gameplay/TypeEmoji.h"
 #include "monetisation/AdsManager.h"
-#include "platform/assets/AssetField.h"
 #include "platform/assets/Resources.h"
 #include "platform/host/Debug.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Sprite.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Prefab.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/PlayMode.h"
 
 namespace pr {
 
-template <class B>
-void GamePlayManager::Reflect(B& t) {
-    using G = GamePlayManager;
-    t.Field("gameMode", &G::gameMode)
-        .Field("gameState", &G::gameState)
-        .Field("textLevel", &G::textLevel)
-        .Field("textQuest", &G::textQuest)
-        .Field("btnHint", &G::btnHint)
-        .Field("btnReplay", &G::btnReplay)
-        .Field("btnNext", &G::btnNext)
-        .Field("fxWin", &G::fxWin)
-        .Field("commingSoon", &G::commingSoon)
-        .Field("iconSuccess", &G::iconSuccess)
-        .Field("parentLevel", &G::parentLevel)
-        .Field("transitionNext", &G::transitionNext)
-        .Field("currentLevel", &G::currentLevel)
-        .Field("currentLevel_FixHint", &G::currentLevel_FixHint)
-        .Field("levelManager", &G::levelManager)
-        .Field("clickNext", &G::clickNext)
-        .Field("tutorial_lv1", &G::tutorial_lv1)
-        .Field("tutorial_lv2", &G::tutorial_lv2)
-        .Field("tutorial_lv3", &G::tutorial_lv3)
-        .Field("tutorial_lv7", &G::tutorial_lv7)
-        .Field("tutorial_lv8", &G::tutorial_lv8)
-        .Field("tutorial_lv13", &G::tutorial_lv13)
-        .Field("showTutLv2", &G::showTutLv2)
-        .Field("music", &G::music)
-        .Field("sound", &G::sound)
-        .Field("vibrate", &G::vibrate)
-        .Field("musicOn", &G::musicOn)
-        .Field("musicOff", &G::musicOff)
-        .Field("soundOn", &G::soundOn)
-        .Field("soundOff", &G::soundOff)
-        .Field("vibrateOn", &G::vibrateOn)
-        .Field("vibrateOff", &G::vibrateOff)
-        .Field("settingAnimator", &G::settingAnimator)
-        .Field("settingOn", &G::settingOn)
-        .Field("settingOff", &G::settingOff)
-        .Field("activeSetting", &G::activeSetting)
-        .Field("popupRate", &G::popupRate)
-        .Field("contentPopRate", &G::contentPopRate)
-        .Field("starOn", &G::starOn)
-        .Field("starOff", &G::starOff)
-        .Field("_Star", &G::_Star)
-        .Field("Rate", &G::Rate)
-        .Field("Rate_success", &G::Rate_success)
-        .Field("popupQuit", &G::popupQuit)
-        .Field("contentPopQuit", &G::contentPopQuit)
-        .Field("hintObject", &G::hintObject)
-        .Field("useHint", &G::useHint)
-        .Field("fx_emoji", &G::fx_emoji)
-        .Field("listMaterialEmoji", &G::listMaterialEmoji)
-        .Field("modeDraw_Line", &G::modeDraw_Line)
-        .Field("modeDelete_onMouseEvent", &G::modeDelete_onMouseEvent)
-        .Field("modeDelete_Erase", &G::modeDelete_Erase)
-        .Field("modeSearch_Glass", &G::modeSearch_Glass)
-        .Field("modeXray_Glass", &G::modeXray_Glass)
-        .Field("isShowHint", &G::isShowHint)
-        .Field("modeDrag_Tut", &G::modeDrag_Tut)
-        .Field("modeDrag_corou", &G::modeDrag_corou)
-        .Field("listUIMode", &G::listUIMode)
-        .Field("popupCompleteChapter", &G::popupCompleteChapter)
-        .Field("contentPopupCompleteChapter", &G::contentPopupCompleteChapter)
-        .Field("listAvatarChapter", &G::listAvatarChapter)
-        .Field("avatarChapter", &G::avatarChapter)
-        .Field("textChapter", &G::textChapter)
-        .Field("popupUnlockChapter", &G::popupUnlockChapter)
-        .Field("contentPopupUnlockChapter", &G::contentPopupUnlockChapter)
-        .Field("closeRate", &G::closeRate)
-        .Field("DevMode", &G::DevMode)
-        .Field("input", &G::input)
-        .Field("clickCheat", &G::clickCheat);
-    t.Operation("SetupLevel", &G::SetupLevel)
-        .Operation("SetupMode", &G::SetupMode)
-        .Operation("WinLevel", &G::WinLevel)
-        .Operation("ShowButtonNext", &G::ShowButtonNext)
-        .Operation("ShowEmoji", &G::ShowEmoji)
-        .Operation("ShowPopupUnlockChapter", &G::ShowPopupUnlockChapter)
-        .Operation("CheckHintTut", &G::CheckHintTut)
-        .Operation("ClickButtonNext", &G::ClickButtonNext)
-        .Operation("ClickButtonRePlay", &G::ClickButtonRePlay)
-        .Operation("HideCommingSoon", &G::HideCommingSoon)
-        .Operation("ClickButtonMenu", &G::ClickButtonMenu)
-        .Operation("CompleteChapter", &G::CompleteChapter)
-        .Operation("ClickButtonCompleteChapter", &G::ClickButtonCompleteChapter)
-        .Operation("CLickButtonLaterChapter", &G::CLickButtonLaterChapter)
-        .Operation("ClickButtonHint", &G::ClickButtonHint)
-        .Operation("ShowHintSuccess", &G::ShowHintSuccess)
-        .Operation("ClickButtonSetting", &G::ClickButtonSetting)
-        .Operation("ButtonMusic", &G::ButtonMusic)
-        .Operation("ButtonSound", &G::ButtonSound)
-        .Operation("ButtonVibrate", &G::ButtonVibrate)
-        .Operation("SetupMusicSetting", &G::SetupMusicSetting)
-        .Operation("SetupSoundSetting", &G::SetupSoundSetting)
-        .Operation("SetupVibrateSetting", &G::SetupVibrateSetting)
-        .Operation("ShowPopRateUs", &G::ShowPopRateUs)
-        .Operation("Rate_Star", &G::Rate_Star)
-        .Operation("ClosePopRate", &G::ClosePopRate)
-        .Operation("OpenPopupQuit", &G::OpenPopupQuit)
-        .Operation("ClosePopupQuit", &G::ClosePopupQuit)
-        .Operation("QuitGame", &G::QuitGame)
-        .Operation("ClickVibration", &G::ClickVibration)
-        .Operation("Cheat", &G::Cheat)
-        .Operation("CheckCheat", &G::CheckCheat)
-        .Operation("Hacklevel", &G::Hacklevel);
-}
-
 namespace {
-
-const bool registered = RegisterType<GamePlayManager, Behaviour>("GamePlayManager");
 
 void SetActive(const Ref<GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -234,7 +120,7 @@ void GamePlayManager::SetupMainLevel() {
     if (gm->hint_Content_iOS && gm->isIOS)
         currentLevel_FixHint = ShiftedTemplateNumber(currentLevel, gm->listLevelHint_iOS);
     BuildLevel(MainLevelPath(currentLevel_FixHint), IsLoweredTemplate(currentLevel_FixHint));
-    if (gameMode == GameMode::Cut) {
+    if (PlayModeOf(gameMode).ReplayInsteadOfHint()) {
         SetActive(btnHint, false);
         SetActive(btnReplay, true);
     }
@@ -292,49 +178,7 @@ Ref<GameObject>* GamePlayManager::OverlayOf(TutorialOverlay overlay) {
 
 void GamePlayManager::SetupMode() {
     for (auto& panel : listUIMode) SetActive(panel, false);
-    // One row per mode: the five input objects in column order, then the panel.
-    auto apply = [this](bool draw, bool delMouse, bool delErase, bool search, bool xray,
-                        size_t panel) {
-        SetActive(modeDraw_Line, draw);
-        SetActive(modeDelete_onMouseEvent, delMouse);
-        SetActive(modeDelete_Erase, delErase);
-        SetActive(modeSearch_Glass, search);
-        if (search && modeSearch_Glass) modeSearch_Glass->transform()->SetPosition({3, -4, 0});
-        SetActive(modeXray_Glass, xray);
-        if (xray && modeXray_Glass) modeXray_Glass->transform()->SetPosition({3, -4, 0});
-        if (panel < listUIMode.size())
-            SetActive(listUIMode[panel], true);
-        else
-            Debug::LogError("GamePlayManager: no mode panel " + std::to_string(panel));
-    };
-    switch (gameMode) {
-        case GameMode::Draw:
-            apply(true, false, false, false, false, 0);
-            break;
-        case GameMode::Delete:
-            apply(false, true, true, false, false, 1);
-            ResetEraserBrush();
-            break;
-        case GameMode::Search:
-            apply(false, false, false, true, false, 2);
-            break;
-        case GameMode::Drag:
-            apply(false, false, false, false, false, 3);
-            if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_DRAG)) {
-                PlayerPrefs::SetInt(Constant::FIRSTTUT_DRAG, 1);
-                ShowHintSuccess();
-            }
-            break;
-        case GameMode::Xray:
-            apply(false, false, false, false, true, 2);
-            break;
-        case GameMode::Cut:
-        case GameMode::PullPin:
-            apply(false, false, false, false, false, 3);
-            break;
-        case GameMode::CutDual:
-            break;
-    }
+    PlayModeOf(gameMode).Setup(*this);
 }
 
 void GamePlayManager::WinLevel(float timeDelay) {
@@ -345,27 +189,12 @@ void GamePlayManager::WinLevel(float timeDelay) {
     if (fxWin) fxWin->Play();
     SetActive(btnHint, false);
     SetActive(btnReplay, false);
-    LevelManager* level = levelManager ? levelManager.get() : LevelManager::Live();
+    LevelManager* level = CurrentLevel();
     if (iconSuccess && level && level->iconSuccess)
         iconSuccess->transform()->SetPosition(level->iconSuccess->position());
     SetActive(iconSuccess, true);
     ShowEmoji();
-    switch (gameMode) {
-        case GameMode::Delete:
-            SetActive(modeDelete_onMouseEvent, false);
-            break;
-        case GameMode::Search:
-            SetActive(modeSearch_Glass, false);
-            break;
-        case GameMode::Drag:
-            if (modeDrag_corou != 0) StopCoroutine(modeDrag_corou);
-            break;
-        case GameMode::Xray:
-            SetActive(modeXray_Glass, false);
-            break;
-        default:
-            break;
-    }
+    PlayModeOf(gameMode).Won(*this);
     Invoke("ShowButtonNext", timeDelay);
     if (IsMainSequence(GameManager::Instance()->currentChapter))
         WinMainSequence();
@@ -429,7 +258,7 @@ void GamePlayManager::ShowButtonNext() {
 void GamePlayManager::ShowEmoji() {
     if (!fx_emoji) return;
     fx_emoji->gameObject()->SetActive(true);
-    LevelManager* level = levelManager ? levelManager.get() : LevelManager::Live();
+    LevelManager* level = CurrentLevel();
     if (level) {
         auto index = static_cast<size_t>(level->typeEmoji);
         if (index < listMaterialEmoji.size())
@@ -445,6 +274,14 @@ void GamePlayManager::ShowEmoji() {
         fx_emoji->transform()->SetPosition(side == 0 ? Vec3{2.2f, 3.5f, 0} : Vec3{-2.2f, 3.5f, 0});
     }
     fx_emoji->Play();
+}
+
+RoutineId GamePlayManager::StartScreenRoutine(Routine routine) {
+    return StartCoroutine(std::move(routine));
+}
+
+void GamePlayManager::StopScreenRoutine(RoutineId id) {
+    StopCoroutine(id);
 }
 
 void GamePlayManager::ShowPopupUnlockChapter() {

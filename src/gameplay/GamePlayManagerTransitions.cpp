@@ -90,6 +90,9 @@ void GamePlayManager::ClickButtonNext() {
 }
 
 void GamePlayManager::ClickButtonRePlay() {
+    // As for Next: one pending transition at a time; SetupLevel clears the guard.
+    if (clickNext) return;
+    clickNext = true;
     TransitionThroughAd("fa_replay_level");
 }
 

@@ -1,5 +1,5 @@
-// Enumerator names of the gameplay enumerations, so templates and automation can name values.
-#include "gameplay/GameMode.h"
+// Enumerator names of the gameplay enumerations, so templates and automation can name values
+// (the play modes name theirs in the mode table, puzzles/PlayModes.cpp).
 #include "gameplay/GameState.h"
 #include "gameplay/TypeEmoji.h"
 #include "platform/object/EnumRegistry.h"
@@ -7,15 +7,6 @@
 namespace pr {
 
 namespace {
-
-const bool modes = EnumRegistry::Get().Register<GameMode>({{"Draw", GameMode::Draw},
-                                                           {"Delete", GameMode::Delete},
-                                                           {"Search", GameMode::Search},
-                                                           {"Drag", GameMode::Drag},
-                                                           {"Xray", GameMode::Xray},
-                                                           {"Cut", GameMode::Cut},
-                                                           {"CutDual", GameMode::CutDual},
-                                                           {"PullPin", GameMode::PullPin}});
 
 const bool states = EnumRegistry::Get().Register<GameState>(
     {{"Playing", GameState::Playing}, {"Win", GameState::Win}, {"Success", GameState::Success}});

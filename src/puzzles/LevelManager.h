@@ -1,27 +1,33 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/Singleton.h"
 #include "gameplay/GameMode.h"
 #include "gameplay/TypeEmoji.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
+#include "puzzles/cut/CutLevelData.h"
+#include "puzzles/drag/DragLevelData.h"
+#include "puzzles/draw/DrawLevelData.h"
+#include "puzzles/search/SearchLevelData.h"
 
 namespace pr {
 
 class Animator;
-class GamePlayManager;
-class SpriteRenderer;
-class Transform;
 
 // The level component: one on the root of every level template. It names the level's mode,
-// question and win emoji, prepares the level's objects when the level starts, watches for the
-// solution every frame and runs the success path that ends in the screen's WinLevel.
-class LevelManager : public Singleton<LevelManager> {
+// question and win emoji, and runs the steps common to every mode: the start, the release
+// check, the success path that ends in the screen's WinLevel. What differs by mode is the
+// level's PlayMode (puzzles/PlayMode.h); the modes' template fields are the data parts below,
+// stored and named in the templates as this component's own.
+class LevelManager : public Singleton<LevelManager>,
+                     public DrawLevelData,
+                     public SearchLevelData,
+                     public DragLevelData,
+                     public CutLevelData {
   public:
-    GameMode mode = GameMode::Draw;
+    GameMode mode{};  // Draw unless the template says otherwise
     TypeEmoji typeEmoji = TypeEmoji::Tym;
     Ref<Transform> iconSuccess;
     Ref<Transform> posEmoji;
@@ -30,49 +36,8 @@ class LevelManager : public Singleton<LevelManager> {
     // The unsolved and the solved picture.
     Ref<GameObject> first;
     Ref<GameObject> success;
-
-    // Draw: markers of the hint points, their parent, the points made, the four walls (left,
-    // right, bottom, top) and the stroke's counters.
-    Ref<Transform> hint;
-    Ref<Transform> hintInstan;
-    std::vector<Ref<GameObject>> listHint;
-    std::vector<Ref<Transform>> listWall;
-    std::int32_t totalpoint = 0;
-    std::int32_t presentcount = 0;
-    bool collisionWall = false;
+    // A draw, search or X-ray win has started the success path.
     bool isWin = false;
-    // Margin in world units between the box of the points and the walls.
-    float distance = 3.5f;
-    float posX_left = 0;
-    float posX_right = 0;
-    float posY_bottom = 0;
-    float posY_top = 0;
-
-    // Search.
-    std::vector<Ref<GameObject>> listObjectItem;
-    std::vector<Ref<GameObject>> listObjectRemove;
-    Ref<Transform> Destination;
-    std::vector<Ref<Transform>> listDestination;
-    std::int32_t totalItem = 0;
-    std::int32_t countItem = 0;
-
-    // X-ray.
-    Ref<GameObject> itemXray;
-    std::vector<Ref<GameObject>> listObjectRemove_Xray;
-    Ref<Transform> posSuccessXray;
-
-    // Drag.
-    Ref<Transform> posSuccessDrag;
-    Ref<GameObject> itemDrag;
-    bool hideItem = true;
-    bool moveOut = false;
-
-    // Cut.
-    Ref<Transform> modeCut_posWin;
-    Ref<Transform> modeCut_parentItems;
-    bool modeCut_check = false;
-    float modeCut_posWin_Y = 0;
-    float modeCut_timeCheckWin = 0;
 
     // The live level component without creating one: nullptr when no level is on screen (a
     // missing template), so nothing reports to, or wins, a level that does not exist.
@@ -84,34 +49,23 @@ class LevelManager : public Singleton<LevelManager> {
     void ShowSuccess();
     void SuccessPoint();
     void CollisionWall();
+    // The glass found an item: search counts it, X-ray wins.
     void SuccessItem(Transform* item);
     void ShowHintSearch();
     void ShowHintXray();
     void ShowHintDraw();
+    // Fades one covering object out and switches it off.
     void RemoveObject_XraySearch(GameObject* obj);
     void CooldownTimeCheckWin();
 
     Routine Win(float time);
-    Routine SuccessModeXray();
-    Routine ShowItemSearch(Ref<SpriteRenderer> sprite);
-    Routine ShowItemXray(Ref<SpriteRenderer> sprite);
 
     template <class B>
     static void Reflect(B& t);
 
   private:
-    void PrepareDraw();
-    void PrepareSearch();
-    void PrepareXray();
-    void PrepareHintPoints(GamePlayManager& screen);
-    void PlaceWalls();
     // The release check; true when it started the success path.
     bool ReleaseCheck();
-    void CutCheck();
-    void SuccessByMode();
-    void SearchItemFound(Transform* item);
-    // The erase mode's check after a release (the erase mode supplies it).
-    void EraseCheck();
 };
 
 }  // namespace pr

@@ -270,12 +270,23 @@ TEST(GameManagerScenes, LoadSceneReplacesTheCurrentSceneAtTheEndOfTheFrame) {
     GameWorld g;
     Ref<GameManager> gm(PlaceManager());
     Ref<GameObject> old(GameObject::Create("OldSceneObject"));
-    gm->LoadScene("NoSuchScene");
+    gm->LoadScene("Menu1");
     EXPECT_TRUE(old);
     g.Frame();
     EXPECT_FALSE(old);
-    EXPECT_EQ(SceneManagement::ActiveSceneName(), "NoSuchScene");
+    EXPECT_EQ(SceneManagement::ActiveSceneName(), "Menu1");
     EXPECT_TRUE(gm);
+}
+
+TEST(GameManagerScenes, ALoadOfNoSuchSceneIsRefusedAndTheSceneStays) {
+    GameWorld g;
+    Ref<GameManager> gm(PlaceManager());
+    const std::string before = SceneManagement::ActiveSceneName();
+    Ref<GameObject> old(GameObject::Create("OldSceneObject"));
+    gm->LoadScene("NoSuchScene");
+    g.Frame();
+    EXPECT_TRUE(old);
+    EXPECT_EQ(SceneManagement::ActiveSceneName(), before);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 Directives in the script's comments (the game itself skips them):
   #expect JSON          the line printed by the latest printing command matches JSON
+  #expect-not JSON      the line printed by the latest printing command does not match JSON
+                        (with lists as subsequences: two equal items in it ask for two in the
+                        printed list, so it states "not twice")
   #expect-exit N        the game must exit with N (default 0)
   #expect-stderr TEXT   standard error contains TEXT
   #args ARGS            extra command-line arguments (e.g. --sim sim/first-start.json)
@@ -19,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-PRINTING = {"get", "text", "scene", "pref", "prefs", "events", "log", "tree"}
+PRINTING = {"get", "text", "scene", "pref", "prefs", "events", "log", "tree", "audio"}
 
 
 def matches(expected, actual):
@@ -65,7 +68,9 @@ def check_part(binary, lines, data_dir, script_dir, label):
         elif line.startswith("#expect-stderr "):
             stderr_needles.append(line[len("#expect-stderr "):])
         elif line.startswith("#expect "):
-            expects.append((printed - 1, json.loads(line[len("#expect "):]), raw))
+            expects.append((printed - 1, json.loads(line[len("#expect "):]), raw, True))
+        elif line.startswith("#expect-not "):
+            expects.append((printed - 1, json.loads(line[len("#expect-not "):]), raw, False))
         elif line.startswith("#args "):
             args += shlex.split(line[len("#args "):])
         elif line and not line.startswith("#"):
@@ -82,12 +87,12 @@ def check_part(binary, lines, data_dir, script_dir, label):
     for needle in stderr_needles:
         if needle not in proc.stderr:
             failures.append(f"stderr lacks {needle!r}")
-    for index, want, raw in expects:
+    for index, want, raw, positive in expects:
         if index < 0 or index >= len(out):
             failures.append(f"no printed line for: {raw.strip()}")
             continue
         got = json.loads(out[index])
-        if not matches(want, got):
+        if matches(want, got) != positive:
             failures.append(f"{raw.strip()}\n    printed: {out[index]}")
     if failures:
         print(f"--- {label}: FAILED")

@@ -1,5 +1,9 @@
-"""Drawing kit for the draw levels: SVG pieces in the game's flat style, the answer route of a
-level (the stroke a player draws) and the files written from it.
+"""The drawing kit for new level art and level files: SVG pieces and figures in the game's flat
+style (outlines #2b2340, bright fills), the answer route of a draw level (the stroke a player
+draws), template objects and automation commands for solutions and wrong attempts. It writes no
+level: what it returns goes into files an author writes and then keeps by hand.
+
+    python3 tools/levelgen/drawkit.py     writes docs/drawkit-figures.svg, every figure by name
 
 Pictures are 900 x 900 px; the game shows them at 100 px per world unit. A level template puts
 its pictures at (0, -0.5) and the level parent sits at y = -0.3, so a picture pixel (px, py) is
@@ -64,6 +68,30 @@ def polyline(points, stroke=INK, sw=8, extra=""):
 
 def group(items, transform):
     return f'<g transform="{transform}">\n' + "\n".join(items) + "\n</g>"
+
+
+def line(x1, y1, x2, y2, stroke=INK, sw=8):
+    return path(f"M{f(x1)} {f(y1)} L{f(x2)} {f(y2)}", "none", stroke, sw)
+
+
+def crect(cx, cy, w, h, fill, rx=0, **k):
+    """A rectangle given by its centre."""
+    return rect(cx - w / 2, cy - h / 2, w, h, fill, rx=rx, **k)
+
+
+def g(items, x=0, y=0, s=1, rot=0, sx=None):
+    """`items` (a list or one text) moved to (x, y), turned by `rot` degrees and scaled by `s`
+    (by `sx` across when given)."""
+    t = f"translate({f(x)} {f(y)})"
+    if rot:
+        t += f" rotate({f(rot)})"
+    if sx is not None:
+        t += f" scale({sx:g} {s:g})"
+    elif s != 1:
+        t += f" scale({s:g})"
+    if isinstance(items, str):
+        items = [items]
+    return f'<g transform="{t}">' + "".join(items) + "</g>"
 
 
 def rotate_pt(p, deg, cx, cy):
@@ -178,13 +206,17 @@ def flower(x, y, s=1.0, petal="#ff8fb1", centre="#ffd84a"):
     return "\n".join(out)
 
 
-def star5(cx, cy, r, fill="#ffd84a", sw=5, inner=0.45, rot=-90):
+def star_pts(cx, cy, r, n=5, inner=0.45, rot=-90):
     pts = []
-    for i in range(10):
+    for i in range(n * 2):
         rr = r if i % 2 == 0 else r * inner
-        a = math.radians(rot + i * 36)
+        a = math.radians(rot + i * 180 / n)
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return polygon(pts, fill, INK, sw)
+    return pts
+
+
+def star5(cx, cy, r, fill="#ffd84a", sw=5, inner=0.45, rot=-90):
+    return polygon(star_pts(cx, cy, r, 5, inner, rot), fill, INK, sw)
 
 
 def drawn(points, color, width=30, outline=10):
@@ -198,6 +230,434 @@ def svg(top, bottom, items, extra_defs=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
             f'viewBox="0 0 {SIZE} {SIZE}">\n' + frame_defs(top, bottom, extra_defs) + "\n" +
             backdrop() + "\n" + body + "\n</svg>\n")
+
+
+def svg_doc(w, h, items, defs=""):
+    """A bare w x h px SVG document of `items`."""
+    d = f"<defs>{defs}</defs>\n" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n{d}' + "\n".join(items) + "\n</svg>\n")
+
+
+def piece(w, h, items):
+    """A loose piece (an item, a cover, a cut piece): a w x h px SVG with `items` drawn around
+    its centre, shown at 100 px per world unit."""
+    if isinstance(items, str):
+        items = [items]
+    return svg_doc(w, h, [g(items, w / 2, h / 2)])
+
+
+# ---- figures, drawn around (0, 0): place them with g(figure, x, y, s) -----------------------
+
+SKIN = ["#ffd2a8", "#f1b98a", "#c68642", "#8d5a3b"]
+
+
+def eyes(dx=22, y=-8, r=7, look=0, closed=False):
+    if closed:
+        return path(f"M{-dx - r} {y} Q{-dx} {y + r} {-dx + r} {y}", sw=5) + path(f"M{dx - r} {y} Q{dx} {y + r} {dx + r} {y}", sw=5)
+    return circle(-dx + look, y, r, INK, None) + circle(dx + look, y, r, INK, None)
+
+
+def mouth(kind, y=22, w=26):
+    if kind == "smile":
+        return path(f"M{-w} {y - 6} Q0 {y + 22} {w} {y - 6}", sw=6)
+    if kind == "frown":
+        return path(f"M{-w} {y + 10} Q0 {y - 14} {w} {y + 10}", sw=6)
+    if kind == "o":
+        return ellipse(0, y + 2, 10, 13, "#b8364f", sw=5)
+    if kind == "cry":
+        return ellipse(0, y + 4, 18, 14, "#b8364f", sw=5)
+    return line(-w * 0.7, y, w * 0.7, y, sw=6)
+
+
+def head(r=70, skin="#ffd2a8", kind="smile", hair=None, bald=False, grey=False, blush=True, closed=False):
+    out = [circle(0, 0, r, skin)]
+    if bald:
+        out += [path(f"M{-r} {-r * 0.05} Q{-r * 1.05} {-r * 0.5} {-r * 0.7} {-r * 0.55}", "#e9e6f0", sw=5),
+                path(f"M{r} {-r * 0.05} Q{r * 1.05} {-r * 0.5} {r * 0.7} {-r * 0.55}", "#e9e6f0", sw=5),
+                path(f"M{-r * 0.3} {-r * 0.7} Q0 {-r * 0.8} {r * 0.3} {-r * 0.7}", "none", "#ffffff", 6)]
+    elif hair:
+        out.append(path(f"M{-r * 1.02} {-r * 0.1} Q{-r} {-r * 1.15} 0 {-r * 1.12} Q{r} {-r * 1.15} {r * 1.02} {-r * 0.1} "
+                        f"Q{r * 0.75} {-r * 0.75} 0 {-r * 0.72} Q{-r * 0.75} {-r * 0.75} {-r * 1.02} {-r * 0.1} Z",
+                        "#d9d4e6" if grey else hair))
+    out += [eyes(r * 0.32, -r * 0.1, r * 0.1, closed=closed), mouth(kind, r * 0.32, r * 0.36)]
+    if blush:
+        out += [ellipse(-r * 0.58, r * 0.22, r * 0.14, r * 0.08, "#ff9bb0", None),
+                ellipse(r * 0.58, r * 0.22, r * 0.14, r * 0.08, "#ff9bb0", None)]
+    return "".join(out)
+
+
+def body(shirt="#4d96ff", w=180, h=170):
+    return path(f"M{-w / 2} {h} Q{-w / 2} 0 0 0 Q{w / 2} 0 {w / 2} {h} Z", shirt)
+
+
+def person(skin="#ffd2a8", shirt="#4d96ff", hair="#5a3a1a", kind="smile", s=1, **k):
+    return g([body(shirt), g(head(80, skin, kind, hair, **k), 0, -70)], s=s)
+
+
+def moustache(y=14, w=40, fill="#e9e6f0"):
+    return path(f"M0 {y} Q{-w * 0.6} {y - 14} {-w} {y + 8} Q{-w * 0.4} {y + 6} 0 {y + 4} Q{w * 0.4} {y + 6} {w} {y + 8} "
+                f"Q{w * 0.6} {y - 14} 0 {y} Z", fill, sw=5)
+
+
+def hat(fill="#5a4a7a", band="#ff5d8f", w=170):
+    return "".join([ellipse(0, 30, w / 2, 18, fill), crect(0, -10, w * 0.6, 80, fill, 12),
+                    crect(0, 16, w * 0.6, 18, band, 0)])
+
+
+def bench():
+    return "".join([crect(0, 0, 420, 30, "#c47a45", 8), crect(0, -60, 420, 26, "#c47a45", 8),
+                    crect(-170, 60, 24, 90, "#8b5a2b", 4), crect(170, 60, 24, 90, "#8b5a2b", 4)])
+
+
+def tree(s=1, fill="#4cc45a"):
+    return g([crect(0, 120, 60, 220, "#8b5a2b", 10), circle(-70, -20, 90, "#3fae4a"), circle(70, -20, 90, "#3fae4a"),
+              circle(0, -90, 100, fill)], s=s)
+
+
+def stem_flower(fill="#ff5d8f", s=1):
+    petals = "".join(circle(math.cos(a) * 22, math.sin(a) * 22, 16, fill, sw=5) for a in [i * math.pi / 2.5 for i in range(5)])
+    return g([line(0, 20, 0, 90, "#3fae4a", 8), petals, circle(0, 0, 13, "#ffd23f", sw=5)], s=s)
+
+
+def bush(w=220, fill="#3fae4a"):
+    return "".join([circle(-w * 0.28, 10, w * 0.26, fill), circle(w * 0.28, 10, w * 0.26, fill),
+                    circle(0, -16, w * 0.32, "#4cc45a"), ellipse(0, 30, w * 0.5, w * 0.14, fill, None)])
+
+
+def key(fill="#ffcf33", s=1):
+    return g([circle(-45, 0, 28, fill), circle(-45, 0, 10, "#fff7e6"), crect(25, 0, 100, 18, fill, 6),
+              crect(55, 18, 14, 22, fill, 3), crect(30, 18, 14, 16, fill, 3)], s=s)
+
+
+def egg(fill="#8fd3ff", band="#ff7aa0", s=1):
+    return g([ellipse(0, 0, 38, 50, fill), path("M-36 -5 Q-18 -18 0 -5 Q18 8 36 -5", "none", band, 8),
+              circle(-12, 20, 6, band, None), circle(14, 22, 6, band, None)], s=s)
+
+
+def acorn(s=1):
+    return g([ellipse(0, 12, 30, 36, "#c98a4b"), path("M-36 -6 Q0 -40 36 -6 Q0 6 -36 -6 Z", "#8b5a2b"),
+              line(0, -28, 4, -44, sw=6)], s=s)
+
+
+def suitcase(fill="#4d96ff", w=240, h=170):
+    return "".join([crect(0, -h / 2 - 16, 80, 40, "none", 14, sw=12), crect(0, 0, w, h, fill, 18),
+                    line(-w / 4, -h / 2 + 6, -w / 4, h / 2 - 6, sw=6), line(w / 4, -h / 2 + 6, w / 4, h / 2 - 6, sw=6),
+                    circle(-w / 2 + 30, h / 2 + 8, 12, INK, None), circle(w / 2 - 30, h / 2 + 8, 12, INK, None)])
+
+
+def bone(s=1, fill="#fff7e6"):
+    return g([circle(-45, -12, 16, fill), circle(-45, 12, 16, fill), circle(45, -12, 16, fill), circle(45, 12, 16, fill),
+              crect(0, 0, 90, 22, fill, 6, stroke=None), line(-40, -11, 40, -11, sw=6), line(-40, 11, 40, 11, sw=6)], s=s)
+
+
+def sock(fill="#ff6b6b", s=1):
+    return g([path("M-25 -60 L25 -60 L25 25 Q25 55 -5 55 L-45 55 Q-65 55 -65 35 Q-65 20 -45 15 L-25 10 Z", fill),
+              crect(0, -50, 50, 16, "#ffffff", 3)], s=s)
+
+
+def shoe(fill="#ff8a1f", s=1):
+    return g([path("M-60 20 L-60 -20 Q-30 -30 -10 -10 Q30 0 60 10 L60 25 Z", fill), line(-60, 25, 60, 25, sw=9)], s=s)
+
+
+def gift(w=200, h=170, fill="#ff5d8f", ribbon="#ffd23f"):
+    return "".join([crect(0, 10, w, h, fill, 12), crect(0, -h / 2, w + 20, 40, fill, 10),
+                    crect(0, 10, 30, h, ribbon, 0), crect(0, -h / 2, 30, 40, ribbon, 0),
+                    ellipse(-28, -h / 2 - 28, 30, 18, ribbon), ellipse(28, -h / 2 - 28, 30, 18, ribbon)])
+
+
+def kitten(fill="#ffb347", s=1, kind="smile"):
+    return g([ellipse(0, 50, 70, 50, fill), polygon([(-55, -50), (-45, -105), (-15, -68)], fill),
+              polygon([(55, -50), (45, -105), (15, -68)], fill), circle(0, -35, 56, fill), eyes(20, -42, 7),
+              path("M-7 -24 L7 -24 L0 -17 Z", "#ff7aa0", sw=4), mouth(kind, -8, 14),
+              line(-28, -22, -64, -28, sw=4), line(28, -22, 64, -28, sw=4)], s=s)
+
+
+def puppy(fill="#d9a066", s=1):
+    return g([ellipse(0, 55, 80, 50, fill), circle(0, -28, 60, fill), ellipse(-58, -28, 20, 44, "#9c6b3c"),
+              ellipse(58, -28, 20, 44, "#9c6b3c"), eyes(20, -38, 7), ellipse(0, -10, 15, 10, INK, None),
+              mouth("smile", 10, 16)], s=s)
+
+
+def mole(s=1):
+    return g([ellipse(0, 10, 70, 55, "#6e5a7a"), circle(0, -30, 48, "#7d6a8a"), ellipse(0, -14, 20, 14, "#ff9bb0", sw=5),
+              eyes(18, -40, 6, closed=True), path("M-70 30 L-95 20 M-70 40 L-96 44 M70 30 L95 20 M70 40 L96 44", sw=5)], s=s)
+
+
+def worm(s=1):
+    return g([path("M-45 10 Q-30 -20 -10 5 Q10 30 30 0", "none", INK, 26),
+              path("M-45 10 Q-30 -20 -10 5 Q10 30 30 0", "none", "#ff9bb0", 15),
+              circle(36, -6, 14, "#ff9bb0"), circle(40, -9, 3, INK, None)], s=s)
+
+
+def rock(w=160, h=90, fill="#a39bb0"):
+    return path(f"M{-w / 2} {h / 2} Q{-w / 2} {-h / 3} {-w / 5} {-h / 2} Q{w / 4} {-h * 0.6} {w / 2} {-h / 6} "
+                f"Q{w * 0.55} {h / 2} {w / 2} {h / 2} Z", fill)
+
+
+def chest(s=1, open_=False):
+    out = [crect(0, 20, 180, 100, "#a86b35", 10), crect(0, 20, 30, 100, "#ffd23f", 0, sw=5),
+           path("M-90 -30 Q-90 -80 0 -80 Q90 -80 90 -30 Z", "#c47a45"), circle(0, 10, 12, "#ffd23f", sw=5)]
+    if open_:
+        out.append("".join(circle(x, -40, 16, "#ffd23f", sw=5) for x in (-40, 0, 40)))
+    return g(out, s=s)
+
+
+def candy(s=1):
+    return g([polygon([(-60, 0), (-95, -28), (-95, 28)], "#ff5d8f"), polygon([(60, 0), (95, -28), (95, 28)], "#ff5d8f"),
+              circle(0, 0, 55, "#ff5d8f"), path("M-40 -30 Q0 0 -30 40 M0 -55 Q30 0 10 55", "none", "#ffffff", 10)], s=s)
+
+
+def apple(fill="#ff3b5c", s=1):
+    return g([circle(-18, 8, 40, fill), circle(18, 8, 40, fill), ellipse(0, 10, 40, 36, fill, None),
+              line(0, -26, 4, -48, "#8b5a2b", 8), ellipse(20, -42, 16, 8, "#3fae4a", sw=4)], s=s)
+
+
+def basket(fill="#d9984a", w=200):
+    k = w / 200
+    return g([path("M-100 -30 L100 -30 L78 70 L-78 70 Z", fill), line(-90, 5, 90, 5, sw=5), line(-84, 38, 84, 38, sw=5),
+              crect(0, -36, 220, 22, "#b87430", 10)], s=k)
+
+
+def box(w=220, h=150, fill="#e0a458"):
+    return "".join([path(f"M{-w / 2} {-h / 2} L{w / 2} {-h / 2} L{w / 2} {h / 2} L{-w / 2} {h / 2} Z", fill),
+                    polygon([(-w / 2, -h / 2), (-w / 2 - 30, -h / 2 - 40), (-w / 4, -h / 2)], "#c98a4b", sw=5),
+                    polygon([(w / 2, -h / 2), (w / 2 + 30, -h / 2 - 40), (w / 4, -h / 2)], "#c98a4b", sw=5),
+                    line(-w / 2 + 20, 0, w / 2 - 20, 0, "#c98a4b", 6)])
+
+
+def crescent(r=60):
+    return path(f"M0 {-r} A{r} {r} 0 1 0 {r} {r * 0.3} A{r * 0.8} {r * 0.8} 0 1 1 0 {-r} Z", "#fff3b0")
+
+
+def owl(fill="#a0683a", s=1):
+    return g([ellipse(0, 10, 50, 62, fill), polygon([(-40, -40), (-30, -70), (-14, -48)], fill),
+              polygon([(40, -40), (30, -70), (14, -48)], fill), circle(-18, -18, 17, "#ffffff", sw=5),
+              circle(18, -18, 17, "#ffffff", sw=5), circle(-18, -18, 7, INK, None), circle(18, -18, 7, INK, None),
+              polygon([(-7, 0), (7, 0), (0, 12)], "#ffb020", sw=4), path("M-25 35 Q0 50 25 35", sw=5)], s=s)
+
+
+def house(w=200, h=170, wall="#ffcf9e", roof="#ff6b6b", lit=True):
+    win = "#ffe14d" if lit else "#6e6880"
+    return "".join([crect(0, 20, w, h, wall, 8), polygon([(-w / 2 - 20, -h / 2 + 24), (0, -h / 2 - 70), (w / 2 + 20, -h / 2 + 24)], roof),
+                    crect(-w / 4, 0, 50, 50, win, 4, sw=5), crect(w / 4, 0, 50, 50, win, 4, sw=5),
+                    crect(0, h / 2 - 30, 44, 90, "#8b5a2b", 6)])
+
+
+def cat(fill="#ffb347", kind="smile", tail=True):
+    out = []
+    if tail:
+        out.append(path("M60 70 Q140 60 120 -20", "none", INK, 30))
+        out.append(path("M60 70 Q140 60 120 -20", "none", fill, 18))
+    out += [ellipse(0, 60, 80, 60, fill),
+            polygon([(-62, -60), (-52, -120), (-18, -78)], fill), polygon([(62, -60), (52, -120), (18, -78)], fill),
+            circle(0, -40, 62, fill), eyes(22, -48, 7), path("M-8 -28 L8 -28 L0 -20 Z", "#ff7aa0", sw=4),
+            mouth(kind, -10, 16),
+            line(-30, -26, -70, -32, sw=4), line(30, -26, 70, -32, sw=4)]
+    return "".join(out)
+
+
+def dog(fill="#d9a066", kind="smile"):
+    return "".join([ellipse(0, 60, 85, 55, fill), circle(0, -30, 65, fill),
+                    ellipse(-62, -30, 22, 48, "#9c6b3c"), ellipse(62, -30, 22, 48, "#9c6b3c"),
+                    eyes(22, -40, 7), ellipse(0, -10, 16, 11, INK, None), mouth(kind, 12, 18)])
+
+
+def puffy_cloud(w=240, fill="#ffffff", dark=False):
+    s = w / 240
+    c = "#8f97b5" if dark else fill
+    return g([ellipse(0, 20, 120, 45, c), circle(-55, 0, 50, c), circle(15, -25, 62, c),
+              circle(70, 5, 45, c), ellipse(0, 28, 112, 34, c, None)], s=s)
+
+
+def sun(r=70, kind="smile"):
+    rays = "".join(line(math.cos(a) * (r + 14), math.sin(a) * (r + 14), math.cos(a) * (r + 42),
+                        math.sin(a) * (r + 42), "#ff9f1c", 12) for a in
+                   [i * math.pi / 6 for i in range(12)])
+    return rays + circle(0, 0, r, "#ffd23f") + eyes(r * 0.3, -r * 0.12, r * 0.09) + mouth(kind, r * 0.28, r * 0.35)
+
+
+def full_moon(r=60, fill="#fff3b0"):
+    return "".join([circle(0, 0, r, fill), circle(-r * 0.3, -r * 0.25, r * 0.16, "#f0dc7a", None),
+                    circle(r * 0.35, r * 0.2, r * 0.12, "#f0dc7a", None), circle(r * 0.05, r * 0.45, r * 0.09, "#f0dc7a", None)])
+
+
+def mouse(fill="#c9c3d9"):
+    return "".join([path("M38 10 Q70 20 72 -10", "none", INK, 6), ellipse(0, 10, 42, 28, fill),
+                    circle(-28, -18, 16, fill), circle(-8, -24, 14, fill), circle(-38, 4, 5, INK, None),
+                    circle(-58, 14, 5, "#ff7aa0", None)])
+
+
+def glasses(fill="#6fd0ff"):
+    return "".join([circle(-38, 0, 30, fill, sw=8, extra='fill-opacity="0.5"'),
+                    circle(38, 0, 30, fill, sw=8, extra='fill-opacity="0.5"'), path("M-10 -4 Q0 -14 10 -4", sw=8),
+                    line(-68, -6, -86, -14, sw=8), line(68, -6, 86, -14, sw=8)])
+
+
+def fish(fill="#4fc3f7"):
+    return "".join([polygon([(40, 0), (75, -28), (75, 28)], fill), ellipse(0, 0, 50, 30, fill),
+                    circle(-25, -6, 6, INK, None), path("M0 -18 Q10 0 0 18", sw=5)])
+
+
+def banana():
+    return path("M-60 -30 Q-50 40 40 30 Q70 25 70 10 Q20 20 -30 -25 Z", "#ffe14d") + line(-60, -30, -66, -42, sw=9)
+
+
+def snake():
+    return "".join([path("M-70 40 Q-40 -10 0 30 Q40 70 60 10", "none", INK, 34),
+                    path("M-70 40 Q-40 -10 0 30 Q40 70 60 10", "none", "#7ed957", 22),
+                    circle(62, 0, 22, "#7ed957"), circle(56, -6, 4, INK, None), circle(70, -6, 4, INK, None),
+                    path("M80 6 L96 10 M88 8 L96 2", "none", "#ff3b5c", 4)])
+
+
+def balloon(fill="#ff5d8f", string=120):
+    return "".join([path(f"M0 60 Q14 {60 + string / 2} -6 {60 + string}", sw=4), ellipse(0, 0, 48, 60, fill),
+                    path("M-8 60 L8 60 L0 70 Z", fill, sw=4), ellipse(-16, -22, 10, 16, "#ffffff", None, extra='fill-opacity="0.6"')])
+
+
+def carrot():
+    return "".join([path("M-60 0 Q-40 -18 40 -12 L40 12 Q-40 18 -60 0 Z", "#ff8a1f"),
+                    path("M40 -10 L70 -30 M40 0 L78 0 M40 10 L70 30", "none", "#3fae4a", 9)])
+
+
+def snowman(hat=True, nose=False, kind="smile"):
+    out = [circle(0, 120, 95, "#ffffff"), circle(0, -10, 70, "#ffffff"), eyes(22, -22, 8), mouth(kind, 8, 20),
+           circle(0, 100, 8, INK, None), circle(0, 140, 8, INK, None)]
+    if hat:
+        out += [crect(0, -80, 130, 16, INK, 4), crect(0, -115, 80, 70, INK, 6)]
+    if nose:
+        out.append(path("M0 -8 L48 0 L0 8 Z", "#ff8a1f", sw=4))
+    return "".join(out)
+
+
+def umbrella(fill="#ff5d8f"):
+    return "".join([path("M-110 0 Q-110 -100 0 -100 Q110 -100 110 0 Q82 -22 55 0 Q28 -22 0 0 Q-28 -22 -55 0 Q-82 -22 -110 0 Z", fill),
+                    line(0, 0, 0, 110, sw=9), path("M0 110 Q0 130 -20 130 Q-34 130 -34 116", "none", INK, 9)])
+
+
+def bird(fill="#6fd0ff"):
+    return "".join([ellipse(0, 0, 45, 35, fill), circle(28, -22, 22, fill), polygon([(48, -24), (68, -18), (48, -12)], "#ffb020", sw=4),
+                    circle(32, -26, 4, INK, None), path("M-20 -5 Q-5 15 15 -2", sw=5)])
+
+
+def nest(chicks=0):
+    out = [ellipse(0, 20, 95, 38, "#a0683a")]
+    for i in range(chicks):
+        x = (i - (chicks - 1) / 2) * 55
+        out += [circle(x, -8, 26, "#ffe14d"), polygon([(x - 8, -10), (x + 8, -10), (x, 4)], "#ff8a1f", sw=4),
+                circle(x - 8, -18, 3, INK, None), circle(x + 8, -18, 3, INK, None)]
+    out.append(path("M-92 22 Q0 60 92 22", "#a0683a"))
+    out.append(path("M-70 30 L70 40 M-60 42 L60 28", "none", "#7a4a22", 5))
+    return "".join(out)
+
+
+def battery():
+    return "".join([crect(0, 0, 130, 62, "#3fae4a", 10), crect(70, 0, 14, 28, "#c9c3d9", 3),
+                    crect(-38, 0, 40, 56, "#ffd23f", 0, stroke=None), line(-18, -31, -18, 31, sw=5),
+                    path("M20 -12 L20 12 M8 0 L32 0", "none", "#ffffff", 7)])
+
+
+def robot(on=False):
+    eye = "#7dff9a" if on else "#6e6880"
+    return "".join([line(0, -150, 0, -120, sw=8), circle(0, -156, 12, "#ff5d8f" if on else "#c9c3d9"),
+                    crect(0, -80, 140, 90, "#b7c4d8", 20), circle(-32, -84, 16, eye), circle(32, -84, 16, eye),
+                    crect(0, -52, 50, 10, INK, 4, stroke=None), crect(0, 50, 170, 150, "#9fb0c9", 22),
+                    crect(0, 50, 90, 50, "#2b2340" if not on else "#ffd23f", 10),
+                    crect(-110, 40, 40, 110, "#b7c4d8", 18), crect(110, 40, 40, 110, "#b7c4d8", 18)])
+
+
+def door(open_=False):
+    out = [crect(0, 0, 220, 380, "#8b5a2b", 14), crect(0, -90, 150, 130, "#a86b35", 10), crect(0, 80, 150, 150, "#a86b35", 10),
+           circle(80, 20, 12, "#ffd23f"), crect(80, 50, 14, 26, INK, 4, stroke=None)]
+    if open_:
+        out = [crect(0, 0, 220, 380, "#2b2340", 14), path("M-110 -190 L-40 -160 L-40 220 L-110 190 Z", "#a86b35")]
+    return "".join(out)
+
+
+def doormat():
+    return "".join([crect(0, 0, 260, 80, "#c95f3c", 14), crect(0, 0, 224, 48, "#e07a4f", 10, sw=5),
+                    path("M-80 0 L-40 0 M-20 0 L20 0 M40 0 L80 0", "none", "#ffd23f", 8)])
+
+
+def pinata(fill="#ff5d8f"):
+    return "".join([ellipse(0, 10, 110, 70, fill), crect(-20, 10, 20, 140, "#ffd23f", 0, sw=5),
+                    crect(20, 10, 20, 140, "#6fd0ff", 0, sw=5), circle(-80, -40, 30, fill), polygon([(-100, -68), (-96, -100), (-80, -70)], fill),
+                    circle(-88, -46, 5, INK, None), crect(-60, 90, 16, 50, fill, 4), crect(60, 90, 16, 50, fill, 4),
+                    path("M110 10 Q150 -10 140 40", "none", "#ffd23f", 12)])
+
+
+def coconut():
+    return circle(0, 0, 40, "#8b5a2b") + circle(-12, -10, 6, "#5a3a1a", None) + circle(8, -14, 6, "#5a3a1a", None) + circle(-2, 6, 6, "#5a3a1a", None)
+
+
+def cheese_moon(r=120):
+    return circle(0, 0, r, "#ffd23f") + "".join(circle(x, y, rr, "#f0b429") for x, y, rr in
+                                              [(-40, -30, 20), (35, 25, 26), (-10, 60, 14), (55, -50, 12)]) + eyes(35, -10, 8) + mouth("smile", 20, 30)
+
+
+def bucket():
+    return "".join([line(0, -300, 0, -70, "#a0683a", 10), path("M-60 -70 Q0 -130 60 -70", "none", INK, 7),
+                    path("M-60 -70 L60 -70 L45 60 L-45 60 Z", "#9fb0c9"), line(-55, -30, 55, -30, sw=5)])
+
+
+def clown(kind="smile"):
+    return "".join([circle(-85, -20, 40, "#ff7a1f"), circle(85, -20, 40, "#ff7a1f"), circle(0, 0, 90, "#ffffff"),
+                    polygon([(-60, -70), (0, -190), (60, -70)], "#6fd0ff"), circle(0, -190, 16, "#ffd23f"),
+                    eyes(32, -20, 9), circle(0, 15, 22, "#ff3b5c"), mouth(kind, 48, 34)])
+
+
+def bricks(w, h, fill="#c95f3c"):
+    out = [crect(0, 0, w, h, fill, 6)]
+    rows = int(h // 50)
+    for r in range(1, rows):
+        y = -h / 2 + r * h / rows
+        out.append(line(-w / 2, y, w / 2, y, sw=5))
+    for r in range(rows):
+        y0 = -h / 2 + r * h / rows
+        off = 0 if r % 2 else 40
+        x = -w / 2 + off + 40
+        while x < w / 2 - 10:
+            out.append(line(x, y0, x, y0 + h / rows, sw=5))
+            x += 80
+    return "".join(out)
+
+
+def cheese():
+    return polygon([(-60, 30), (60, 30), (60, -10), (-60, -40)], "#ffd23f") + circle(-10, 5, 9, "#f0b429") + circle(30, 12, 7, "#f0b429")
+
+
+def rooster(awake=True):
+    return "".join([ellipse(0, 40, 80, 60, "#ffffff"), path("M-70 20 Q-130 -40 -100 60", "#ff5d8f"),
+                    circle(40, -40, 42, "#ffffff"), path("M20 -80 Q30 -110 40 -82 Q52 -112 62 -80", "#ff3b5c"),
+                    polygon([(78, -44), (108, -36), (78, -28)], "#ffb020", sw=5),
+                    circle(50, -48, 6, INK, None) if awake else path("M42 -48 Q50 -40 58 -48", sw=5),
+                    line(-10, 96, -10, 130, "#ffb020", 8), line(20, 96, 20, 130, "#ffb020", 8)])
+
+
+def palm():
+    return "".join([path("M-10 360 Q10 180 0 0 L30 0 Q40 180 30 360 Z", "#b87430"),
+                    path("M15 0 Q-80 -60 -170 10 Q-80 -20 15 0 Z", "#3fae4a"), path("M15 0 Q110 -60 200 10 Q110 -20 15 0 Z", "#3fae4a"),
+                    path("M15 0 Q-40 -110 -120 -110 Q-40 -70 15 0 Z", "#4cc45a"), path("M15 0 Q70 -110 150 -110 Q70 -70 15 0 Z", "#4cc45a")])
+
+
+def map_paper():
+    return "".join([path("M-300 -220 L300 -220 L280 220 L-280 220 Z", "#f6e3b4"),
+                    path("M-200 120 Q-120 60 -60 100 Q0 140 60 60", "none", "#c49a5a", 8, extra='stroke-dasharray="18 14"'),
+                    path("M-240 -150 Q-180 -190 -120 -150 Q-150 -90 -240 -150 Z", "#7ed957", sw=5),
+                    path("M150 -160 Q220 -180 250 -120 Q200 -80 150 -160 Z", "#7ed957", sw=5)])
+
+
+def stain(r=110):
+    return path(f"M{-r} 0 Q{-r} {-r} 0 {-r * 0.9} Q{r * 0.9} {-r * 1.05} {r} {-r * 0.1} Q{r * 1.1} {r * 0.9} 0 {r * 0.95} "
+                f"Q{-r * 1.05} {r} {-r} 0 Z", "#9c6b3c", sw=6) + circle(r * 0.8, r * 0.9, r * 0.14, "#9c6b3c", sw=5)
+
+
+def xmark(s=60, color="#ff3b5c"):
+    return line(-s, -s, s, s, color, 22) + line(-s, s, s, -s, color, 22)
+
+
+def ice_block(w=200, h=160):
+    return crect(0, 0, w, h, "#bfe9ff", 20, extra='fill-opacity="0.95"') + path(f"M{-w / 2 + 24} {-h / 2 + 30} L{-w / 2 + 60} {-h / 2 + 18}", "none", "#ffffff", 10)
 
 
 # ---- the answer route ------------------------------------------------------------------------
@@ -401,6 +861,83 @@ def ref(path_):
     return {"ref": path_}
 
 
+def tp(px_, py_):
+    """Picture pixel to template point."""
+    return px_ / 100 - 4.5, 4 - py_ / 100
+
+
+def world(x, y):
+    """Template point to world point (the level parent's offset)."""
+    return x, y + PARENT_Y
+
+
+def obj(name, pos=None, comps=None, children=None, active=True, tag=None, layer=None, scale=None,
+        rot=None):
+    """A template object; `pos` is its local position."""
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    tr = {}
+    if pos is not None:
+        tr["position"] = [round(pos[0], 3), round(pos[1], 3)]
+    if rot:
+        tr["rotation"] = rot
+    if scale:
+        tr["scale"] = scale
+    if tr:
+        o["transform"] = tr
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(path_, order=0):
+    return {"type": "SpriteRenderer", "sprite": path_, "sortingOrder": order}
+
+
+class Script:
+    """Automation commands of a solution or a wrong attempt, pointer positions in world units."""
+
+    def __init__(self, comment=""):
+        self.lines = ["# " + c for c in comment.split("\n")] if comment else []
+
+    def header(self, kind, name):
+        """Starts a named section: kind "solution" (in a .solution) or "attempt" (in a .wrong)."""
+        self.lines.append(f"## {kind} {name}")
+
+    def down(self, p):
+        self.lines.append(f"pointer down {p[0]:.2f} {p[1]:.2f} world")
+        self.frames(1)
+
+    def move(self, p):
+        self.lines.append(f"pointer move {p[0]:.2f} {p[1]:.2f} world")
+
+    def frames(self, n):
+        self.lines.append(f"frames {n}")
+
+    def up(self):
+        self.lines.append("pointer up")
+        self.frames(2)
+
+    def glide(self, a, b, step=0.12):
+        """One pointer move a frame from world point a to b, at most `step` apart."""
+        n = max(1, int(math.ceil(math.dist(a, b) / step)))
+        for i in range(1, n + 1):
+            t = i / n
+            self.move((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+            self.frames(1)
+        return b
+
+    def text(self):
+        return "\n".join(self.lines) + "\n"
+
+
 def wall(name, size):
     return {"name": name, "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": list(size)}, {"type": "Wall"}]}
@@ -498,15 +1035,47 @@ def solution_lines(title, route, step_px=5):
     return out
 
 
-class Level:
-    """A draw level before it has a number: its question, win emoji, answer route and art."""
-
-    def __init__(self, quest, emoji, about, route, first, success, icon=None, animate=None,
-                 extra_art=None, min_gap=0.9):
-        self.quest, self.emoji, self.about, self.route = quest, emoji, about, route
-        self.first, self.success, self.icon = first, success, icon
-        self.animate, self.extra_art, self.min_gap = animate, extra_art or {}, min_gap
-
-
 def dump(obj):
     return json.dumps(obj, indent=2) + "\n"
+
+
+# ---- the figure catalogue ---------------------------------------------------------------------
+
+def figures():
+    """Every figure drawn around (0, 0) that needs no argument, by name, in the kit's order."""
+    import inspect
+    out = []
+    start = False
+    for name, fn in list(globals().items()):
+        if name == "Route":  # the figures section ends where the answer route begins
+            break
+        if name == "eyes":
+            start = True
+        if not start or not inspect.isfunction(fn):
+            continue
+        params = inspect.signature(fn).parameters.values()
+        if all(p.default is not inspect.Parameter.empty for p in params):
+            out.append((name, fn()))
+    return out
+
+
+def catalogue(columns=8, cell=220):
+    """One SVG of every figure, each scaled into a cell under its name."""
+    items = figures()
+    rows = (len(items) + columns - 1) // columns
+    out = [rect(0, 0, columns * cell, rows * cell, "#fff7e6", None)]
+    for i, (name, figure) in enumerate(items):
+        x, y = (i % columns) * cell + cell / 2, (i // columns) * cell + cell / 2 - 10
+        out.append(g(figure, x, y, s=0.5))
+        out.append(f'<text x="{f(x)}" y="{f(y + cell / 2 - 6)}" font-family="sans-serif" '
+                   f'font-size="18" text-anchor="middle" fill="{INK}">{name}</text>')
+    return svg_doc(columns * cell, rows * cell, out)
+
+
+if __name__ == "__main__":
+    import os
+    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                          "drawkit-figures.svg")
+    with open(os.path.normpath(target), "w") as out:
+        out.write(catalogue())
+    print(f"wrote {os.path.normpath(target)}: {len(figures())} figures")

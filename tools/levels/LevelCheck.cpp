@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iomanip>
@@ -44,14 +45,45 @@ fs::path MakeWorkRoot() {
 
 }  // namespace
 
+std::string LevelCheck::Counts(const LevelReport& r) {
+    std::string s =
+        std::to_string(r.solutionsWon) + "/" + std::to_string(r.solutions) + " solutions won, ";
+    if (r.attempts == 0) return s + "no wrong attempts";
+    return s + std::to_string(r.attemptsRefused) + "/" + std::to_string(r.attempts) +
+           " wrong attempts refused";
+}
+
 std::string LevelCheck::Line(const LevelRunner::Result& r, const LevelCatalog& catalog) {
-    std::string head = r.level.path + " (" + r.report.kind + ")";
-    if (r.report.passed())
-        return "ok " + head + " won in " + Seconds(r.report.wonAfter) + Reach(r.level, catalog);
+    std::string head = r.level.path + " (" + r.report.kind + ") " + Counts(r.report);
+    if (r.report.passed()) return "ok " + head + Reach(r.level, catalog);
     std::string why;
     for (const std::string& p : r.report.problems) why += (why.empty() ? "" : "; ") + p;
     if (why.empty()) why = "not won";
     return "FAIL " + head + ": " + why + Reach(r.level, catalog);
+}
+
+std::string LevelCheck::CheckedLine(const std::vector<LevelRunner::Result>& results) {
+    int main = 0;
+    std::vector<std::pair<Chapter, int>> chapters;
+    for (const LevelRunner::Result& r : results) {
+        if (r.level.mainSequence()) {
+            ++main;
+            continue;
+        }
+        auto it = std::find_if(chapters.begin(), chapters.end(),
+                               [&](const auto& c) { return c.first == r.level.chapter; });
+        if (it == chapters.end())
+            chapters.emplace_back(r.level.chapter, 1);
+        else
+            ++it->second;
+    }
+    std::string s = "main sequence " + std::to_string(main) + " levels";
+    std::string sep = "; ";
+    for (const auto& [chapter, n] : chapters) {
+        s += sep + ChapterName(chapter) + " " + std::to_string(n);
+        sep = ", ";
+    }
+    return s;
 }
 
 std::string LevelCheck::SetLine(const LevelCatalog& catalog) {
@@ -99,17 +131,24 @@ int LevelCheck::Run(const ToolOptions& options, std::ostream& out, std::ostream&
     settings.timeoutSeconds = options.timeoutSeconds;
     settings.workRoot = MakeWorkRoot();
     settings.play.assetsDir = options.assetsDir;
+    settings.play.requireWrong = options.requireWrong;
     const auto started = std::chrono::steady_clock::now();
     int passed = 0;
+    LevelReport sum;
     auto results = LevelRunner::Run(levels, settings, [&](const LevelRunner::Result& r) {
         passed += r.report.passed();
+        sum.solutions += r.report.solutions;
+        sum.solutionsWon += r.report.solutionsWon;
+        sum.attempts += r.report.attempts;
+        sum.attemptsRefused += r.report.attemptsRefused;
         out << Line(r, *catalog) << std::endl;
     });
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const int failed = static_cast<int>(results.size()) - passed;
     out << "checked " << results.size() << " levels: " << passed << " passed, " << failed
-        << " failed\n";
+        << " failed; " << Counts(sum) << "\n";
+    out << "checked " << CheckedLine(results) << "\n";
     out << "took " << Seconds(took) << " with " << settings.jobs << " worker processes\n";
     std::error_code ec;
     if (options.keep)

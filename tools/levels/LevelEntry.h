@@ -16,6 +16,11 @@ struct LevelEntry {
     bool mainSequence() const { return chapter == Chapter::Max; }
     // The recorded solution beside the template: path + ".solution".
     std::string solutionPath() const { return path + ".solution"; }
+    // Its wrong attempts, the answers that must not win: path + ".wrong".
+    std::string wrongPath() const { return path + ".wrong"; }
+    // The first levels of the main sequence, which teach and need no wrong attempts.
+    static constexpr int kOnboardingLevels = 3;
+    bool onboarding() const { return mainSequence() && number <= kOnboardingLevels; }
 
     // "Levels/Level<N>" or "LevelsChapter<Name>/Level<N>" with N >= 1 and a chapter name;
     // nothing for any other text.

@@ -1,6 +1,7 @@
 #include "levels/LevelPlayer.h"
 
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "levels/LevelPicture.h"
 #include "levels/LevelRequirements.h"
+#include "levels/LevelScripts.h"
 #include "platform/assets/Assets.h"
 #include "platform/host/App.h"
 #include "platform/host/AutomationDriver.h"
@@ -84,10 +86,20 @@ std::string Trim(std::string s) {
     return s;
 }
 
+// One play of the level: a solution or a wrong attempt, or nothing when the level has no
+// recorded solution (the level is still opened and inspected).
+struct OnePlay {
+    bool wrong = false;
+    bool inspect = false;  // check the level's parts and take its pictures: the first play
+    std::string label;     // before the play's own problems: "solution \"b\": "; may be ""
+    std::string file;      // the file it comes from, for messages
+    std::optional<LevelScript> script;
+};
+
 class Session {
   public:
-    Session(const LevelEntry& level, const PlayOptions& options)
-        : level_(level), options_(options) {}
+    Session(const LevelEntry& level, const PlayOptions& options, const OnePlay& play)
+        : level_(level), options_(options), play_(play) {}
     ~Session() {
         if (app_) app_->Quit();
     }
@@ -95,10 +107,11 @@ class Session {
     LevelReport Run() {
         if (Open() && FindLevel()) {
             Frames(kSettleFrames);
-            Inspect();
+            if (play_.inspect) Inspect();
             if (ReadyToPlay()) {
-                Picture(options_.startPicture);
-                if (PlaySolution()) AwaitWin();
+                if (play_.inspect) Picture(options_.startPicture);
+                if (RunScript() && !play_.wrong) AwaitWin();
+                if (play_.wrong) JudgeAttempt();
             }
         }
         return std::move(report_);
@@ -106,6 +119,7 @@ class Session {
 
   private:
     void Problem(std::string text) { report_.problems.push_back(std::move(text)); }
+    void PlayProblem(const std::string& text) { Problem(play_.label + text); }
     void Frames(int n) {
         for (int i = 0; i < n && !app_->quitRequested(); ++i) app_->Frame(kFrame);
     }
@@ -114,14 +128,17 @@ class Session {
     bool FindLevel();
     void Inspect();
     bool ReadyToPlay();
-    bool PlaySolution();
+    bool RunScript();
     void ObserveWin(double startedAt);
     void AwaitWin();
-    void CheckProgressSaved();
+    void JudgeAttempt();
+    bool WinSaved() const;
+    std::string ProgressKey() const;
     void Picture(const fs::path& file);
 
     const LevelEntry& level_;
     const PlayOptions& options_;
+    const OnePlay& play_;
     LevelReport report_;
     std::unique_ptr<App> app_;
     Ref<GamePlayManager> screen_;
@@ -205,7 +222,7 @@ bool Session::FindLevel() {
         return false;
     }
     report_.kind = LevelKind(*live_);
-    if (screen_->currentLevel != level_.number)
+    if (play_.inspect && screen_->currentLevel != level_.number)
         Problem("the screen opened level " + std::to_string(screen_->currentLevel) +
                 " instead of " + std::to_string(level_.number));
     return true;
@@ -226,32 +243,33 @@ bool Session::ReadyToPlay() {
         return false;
     }
     if (screen_->gameState != GameState::Playing) {
-        Problem("the level was solved before any input (state " +
-                EnumRegistry::NameOf(screen_->gameState) + ")");
+        PlayProblem("the level was solved before any input (state " +
+                    EnumRegistry::NameOf(screen_->gameState) + ")");
         return false;
     }
     return true;
 }
 
-bool Session::PlaySolution() {
-    const std::string path = level_.solutionPath();
-    const auto file = Assets::Find(path, {".solution"});
-    if (!file) {
-        Problem("no recorded solution (" + path + ")");
+bool Session::RunScript() {
+    if (!play_.script) {
+        Problem("no recorded solution (" + play_.file + ")");
         return false;
     }
-    std::ifstream in(*file);
+    std::istringstream in(play_.script->text);
     ScriptParseResult script = ParseScript(in);
     if (script.error) {
-        Problem("the solution does not parse: " + *script.error);
+        PlayProblem(play_.file + " does not parse: " + *script.error);
         return false;
     }
     std::ostringstream printed, errors;
     AutomationDriver driver(*app_, printed, errors);
     const double startedAt = Time::time();
     for (const ScriptCommand& command : script.commands) {
+        // A wrong attempt that has won is over: what follows may need the level it left.
+        if (play_.wrong && report_.won) return true;
         if (driver.Run(std::vector<ScriptCommand>{command}) != 0) {
-            Problem("the solution stopped: " + Trim(errors.str()));
+            PlayProblem((play_.wrong ? "the attempt stopped: " : "the solution stopped: ") +
+                        Trim(errors.str()));
             return false;
         }
         ObserveWin(startedAt);
@@ -264,7 +282,9 @@ bool Session::PlaySolution() {
 }
 
 void Session::ObserveWin(double startedAt) {
-    if (report_.won || !screen_ || screen_->gameState != GameState::Win) return;
+    if (report_.won || !screen_) return;
+    // A wrong attempt also counts as won when the win got saved without the screen showing it.
+    if (screen_->gameState != GameState::Win && !(play_.wrong && WinSaved())) return;
     report_.won = true;
     report_.wonAfter = Time::time() - startedAt;
 }
@@ -273,35 +293,46 @@ void Session::AwaitWin() {
     if (!report_.won) {
         const std::string state =
             screen_ ? EnumRegistry::NameOf(screen_->gameState) : std::string("gone");
-        Problem("not won: the game state is " + state + " " +
-                std::to_string(static_cast<int>(LevelPlayer::kWinWait)) + " s after the solution");
+        PlayProblem("not won: the game state is " + state + " " +
+                    std::to_string(static_cast<int>(LevelPlayer::kWinWait)) +
+                    " s after the solution");
         return;
     }
-    CheckProgressSaved();
+    // The win is saved at once: the player who leaves now resumes after this level.
+    if (!WinSaved())
+        PlayProblem("won, but " + ProgressKey() + " is " +
+                    std::to_string(PlayerPrefs::GetInt(ProgressKey(), 0)) + ", not " +
+                    std::to_string(level_.number + 1));
     const int wait = FramesFor(LevelPlayer::kNextButtonWait);
     for (int i = 0; i < wait && screen_ && !(screen_->btnNext && screen_->btnNext->activeSelf());
          ++i)
         Frames(1);
     if (!screen_ || !screen_->btnNext || !screen_->btnNext->activeInHierarchy()) {
-        Problem("won, but the next button did not show within " +
-                std::to_string(static_cast<int>(LevelPlayer::kNextButtonWait)) + " s");
+        PlayProblem("won, but the next button did not show within " +
+                    std::to_string(static_cast<int>(LevelPlayer::kNextButtonWait)) + " s");
         return;
     }
-    if (!options_.winPicture.empty()) {
+    if (play_.inspect && !options_.winPicture.empty()) {
         Frames(kWinPictureDelayFrames);
         Picture(options_.winPicture);
     }
 }
 
-// The win is saved at once: the player who leaves now resumes after this level.
-void Session::CheckProgressSaved() {
-    const std::string key = level_.mainSequence()
-                                ? std::string(Constant::MAX_LEVEL)
-                                : ChapterKey(Constant::MAX_LEVEL_CHAPTER, level_.chapter);
-    const int stored = PlayerPrefs::GetInt(key, 0);
-    if (stored != level_.number + 1)
-        Problem("won, but " + key + " is " + std::to_string(stored) + ", not " +
-                std::to_string(level_.number + 1));
+void Session::JudgeAttempt() {
+    if (!report_.won && !WinSaved()) return;
+    std::ostringstream after;
+    after << std::fixed << std::setprecision(1) << report_.wonAfter;
+    report_.won = true;
+    PlayProblem("a wrong attempt won (after " + after.str() + " s)");
+}
+
+std::string Session::ProgressKey() const {
+    return level_.mainSequence() ? std::string(Constant::MAX_LEVEL)
+                                 : ChapterKey(Constant::MAX_LEVEL_CHAPTER, level_.chapter);
+}
+
+bool Session::WinSaved() const {
+    return PlayerPrefs::GetInt(ProgressKey(), 0) == level_.number + 1;
 }
 
 void Session::Picture(const fs::path& file) {
@@ -309,10 +340,82 @@ void Session::Picture(const fs::path& file) {
     if (auto err = LevelPicture::Take(options_.supersample, file)) Problem("picture: " + *err);
 }
 
+// The sections of a recorded file beside the template; nothing when there is no such file.
+// Problems of its headers go to `problems`, named after the file.
+std::optional<std::vector<LevelScript>> ReadScripts(const std::string& path,
+                                                    LevelScripts::Kind kind,
+                                                    std::vector<std::string>& problems) {
+    const std::string extension = kind == LevelScripts::Kind::Solutions ? ".solution" : ".wrong";
+    const auto file = Assets::Find(path, {extension});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file);
+    if (!in) {
+        problems.push_back("cannot read " + path);
+        return std::vector<LevelScript>{};
+    }
+    LevelScripts split = LevelScripts::Split(in, kind);
+    for (const std::string& p : split.problems) problems.push_back(path + " " + p);
+    if (split.scripts.empty())
+        problems.push_back(path + " holds no \"## " + LevelScripts::Word(kind) + " <name>\"");
+    return std::move(split.scripts);
+}
+
+std::string Label(const char* word, const LevelScript& script) {
+    return script.name.empty() ? "" : std::string(word) + " \"" + script.name + "\": ";
+}
+
+// The plays of a level in order: its solutions, the first of which inspects the level, then
+// its wrong attempts.
+std::vector<OnePlay> PlaysOf(const LevelEntry& level, const PlayOptions& options,
+                             std::vector<std::string>& problems) {
+    std::vector<OnePlay> plays;
+    auto solutions = ReadScripts(level.solutionPath(), LevelScripts::Kind::Solutions, problems);
+    if (!solutions || solutions->empty())
+        plays.push_back({false, true, "", level.solutionPath(), std::nullopt});
+    else
+        for (const LevelScript& s : *solutions)
+            plays.push_back({false, plays.empty(), Label("solution", s), level.solutionPath(), s});
+    auto wrong = ReadScripts(level.wrongPath(), LevelScripts::Kind::WrongAttempts, problems);
+    if (wrong)
+        for (const LevelScript& s : *wrong)
+            plays.push_back({true, false, Label("attempt", s), level.wrongPath(), s});
+    else if (options.requireWrong && !level.onboarding())
+        problems.push_back("no wrong attempts (" + level.wrongPath() + ")");
+    return plays;
+}
+
 }  // namespace
 
 LevelReport LevelPlayer::Play(const LevelEntry& level, const PlayOptions& options) {
-    return Session(level, options).Run();
+    LevelReport total;
+    // The recorded files are found in the roots the game will use.
+    if (auto err = Assets::ConfigureRoots(options.assetsDir)) {
+        total.problems.push_back(*err);
+        return total;
+    }
+    std::vector<std::string> fileProblems;
+    const std::vector<OnePlay> plays = PlaysOf(level, options, fileProblems);
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const OnePlay& play = plays[i];
+        PlayOptions own = options;
+        own.workDir = options.workDir / (std::to_string(i + 1) + (play.wrong ? "-wrong" : ""));
+        LevelReport r = Session(level, own, play).Run();
+        if (play.inspect) {
+            total.kind = r.kind;
+            total.won = r.won;
+            total.wonAfter = r.wonAfter;
+        }
+        if (play.wrong) {
+            ++total.attempts;
+            total.attemptsRefused += r.problems.empty();
+        } else if (play.script) {
+            ++total.solutions;
+            total.solutionsWon += r.won;
+        }
+        for (std::string& p : r.problems) total.problems.push_back(std::move(p));
+    }
+    for (std::string& p : fileProblems) total.problems.push_back(std::move(p));
+    return total;
 }
 
 }  // namespace pr

@@ -3,7 +3,9 @@
 // a fresh data directory whose progress opens straight on the level (tutorials seen, rating
 // given, earlier chapters unlocked), the start-up scene's lasting objects, then the gameplay
 // scene; ads are kept out of the way by the simulated services. It checks what the level's
-// mode needs, plays the recorded solution through the automation driver and waits for the win.
+// mode needs, then plays each recorded solution and each wrong attempt (see LevelScripts)
+// through the automation driver, each from a fresh start in its own data directory, and waits
+// for the win: every solution must reach it, no wrong attempt may.
 #include <filesystem>
 #include <string>
 
@@ -25,12 +27,14 @@ struct PlayOptions {
     // Every chapter unlocked beforehand, so no unlock popup covers the win picture; otherwise
     // only those whose unlock level comes before this level, as for a player arriving here.
     bool allChaptersUnlocked = false;
+    // A level beyond the onboarding ones without a wrong attempt fails.
+    bool requireWrong = false;
 };
 
 class LevelPlayer {
   public:
-    // Seconds of game time granted after the solution's last command for the win to come,
-    // and after the win for the next button.
+    // Seconds of game time granted after a solution's (or a wrong attempt's) last command for
+    // the win to come, and after the win for the next button.
     static constexpr double kWinWait = 10.0;
     static constexpr double kNextButtonWait = 3.0;
 

@@ -7,7 +7,14 @@ namespace pr {
 using json = nlohmann::json;
 
 std::string LevelReport::ToJson() const {
-    return json{{"kind", kind}, {"problems", problems}, {"won", won}, {"wonAfter", wonAfter}}
+    return json{{"kind", kind},
+                {"problems", problems},
+                {"won", won},
+                {"wonAfter", wonAfter},
+                {"solutions", solutions},
+                {"solutionsWon", solutionsWon},
+                {"attempts", attempts},
+                {"attemptsRefused", attemptsRefused}}
         .dump();
 }
 
@@ -20,6 +27,10 @@ std::optional<LevelReport> LevelReport::FromJson(const std::string& text) {
         r.problems = j.at("problems").get<std::vector<std::string>>();
         r.won = j.at("won").get<bool>();
         r.wonAfter = j.at("wonAfter").get<double>();
+        r.solutions = j.at("solutions").get<int>();
+        r.solutionsWon = j.at("solutionsWon").get<int>();
+        r.attempts = j.at("attempts").get<int>();
+        r.attemptsRefused = j.at("attemptsRefused").get<int>();
         return r;
     } catch (const json::exception&) {
         return std::nullopt;

@@ -11,7 +11,8 @@ std::string ToolOptions::Usage(const std::string& tool, bool sheet) {
                     "  --jobs N       levels played at once (default: one per core, at most 8)\n"
                     "  --assets DIR   an asset folder searched before the shipped one\n"
                     "  --timeout S    seconds one level may take (default 300)\n"
-                    "  --keep         keep each level's data folder\n";
+                    "  --keep         keep each level's data folder\n"
+                    "  --require-wrong  fail a level beyond main 1-3 that has no wrong attempts\n";
     if (sheet)
         u += "  --out FILE     the picture to write (default docs/levels.png of the source tree)\n"
              "  --width PX     its width in pixels (default 2160; the height is 16/9 of it)\n";
@@ -32,6 +33,8 @@ std::optional<std::string> ToolOptions::Parse(const std::vector<std::string>& ar
             out.help = true;
         } else if (a == "--keep") {
             out.keep = true;
+        } else if (a == "--require-wrong") {
+            out.requireWrong = true;
         } else if (a == "--level" || a == "--assets" || a == "--out" || a == "--jobs" ||
                    a == "--timeout" || a == "--width") {
             if ((a == "--out" || a == "--width") && !sheet) return "unknown option \"" + a + "\"";

@@ -12,6 +12,7 @@ struct ToolOptions {
     std::string assetsDir;            // --assets DIR
     double timeoutSeconds = 300;      // --timeout S, per level
     bool keep = false;                // --keep: leave the work folders
+    bool requireWrong = false;        // --require-wrong: a level past onboarding needs a .wrong
     std::string out;                  // --out FILE (contact sheet)
     int width = 0;                    // --width PX (contact sheet)
     bool help = false;

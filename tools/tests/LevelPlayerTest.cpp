@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "levels/LevelCheck.h"
 #include "levels/LevelEntry.h"
 #include "levels/LevelPlayer.h"
 #include "platform/render/RgbaImage.h"
@@ -73,15 +75,18 @@ class LevelPlayerTest : public ::testing::Test {
 
     void TearDown() override { fs::remove_all(dir); }
     // Each test its own level number: templates are cached by path for the whole process.
-    LevelEntry Write(int number, const json& level, const std::string* solution) {
+    LevelEntry Write(int number, const json& level, const std::string* solution,
+                     const std::string* wrong = nullptr) {
         LevelEntry e = LevelEntry::Main(number);
         fs::create_directories(assets / "Levels");
         std::ofstream(assets / (e.path + ".json")) << level.dump(1);
         if (solution) std::ofstream(assets / e.solutionPath()) << *solution;
+        if (wrong) std::ofstream(assets / e.wrongPath()) << *wrong;
         return e;
     }
-    LevelReport Play(const LevelEntry& e, bool pictures = false) {
+    LevelReport Play(const LevelEntry& e, bool pictures = false, bool requireWrong = false) {
         PlayOptions o;
+        o.requireWrong = requireWrong;
         o.workDir = dir / "work" / std::to_string(e.number);
         o.assetsDir = assets.string();
         if (pictures) {
@@ -180,6 +185,100 @@ TEST_F(LevelPlayerTest, ALevelSolvedBeforeAnyInputFails) {
     const std::string all = All(r);
     EXPECT_NE(all.find("solved before any input"), std::string::npos) << all;
     EXPECT_NE(all.find("cut: no items"), std::string::npos) << all;
+}
+
+TEST_F(LevelPlayerTest, EverySolutionIsPlayedFromAFreshStartAndMustWin) {
+    // Both directions win; a third solution that stops short fails the level, and names itself.
+    std::string solutions = "# the stroke either way\n## solution rightwards\n" +
+                            Stroke(-0.6, 1.6) + "## solution leftwards\n" + Stroke(1.6, -0.6);
+    LevelReport r = Play(Write(910, DrawLevel(4), &solutions));
+    EXPECT_TRUE(r.passed()) << All(r);
+    EXPECT_EQ(r.solutions, 2);
+    EXPECT_EQ(r.solutionsWon, 2);
+    EXPECT_EQ(r.attempts, 0);
+
+    solutions += "## solution short\n" + Stroke(-0.6, 0.4);
+    r = Play(Write(911, DrawLevel(4), &solutions));
+    EXPECT_FALSE(r.passed());
+    EXPECT_TRUE(r.won);  // by the first
+    EXPECT_EQ(r.solutionsWon, 2);
+    EXPECT_EQ(r.solutions, 3);
+    ASSERT_EQ(r.problems.size(), 1u) << All(r);
+    EXPECT_NE(r.problems[0].find("solution \"short\": not won"), std::string::npos) << All(r);
+}
+
+TEST_F(LevelPlayerTest, AWrongAttemptThatWinsFailsTheLevel) {
+    const std::string solution = Stroke(-0.6, 1.6);
+    // The attempts come after the winning solution: were they played on the level it left,
+    // its state would already be Win.
+    std::string wrong = "# natural wrong answers\n## attempt half\n" + Stroke(-0.6, 0.4) +
+                        "## attempt other half\n" + Stroke(0.6, 1.6);
+    LevelReport r = Play(Write(912, DrawLevel(4), &solution, &wrong));
+    EXPECT_TRUE(r.passed()) << All(r);
+    EXPECT_EQ(r.attempts, 2);
+    EXPECT_EQ(r.attemptsRefused, 2);
+
+    wrong += "## attempt whole\n" + Stroke(1.6, -0.6);
+    r = Play(Write(913, DrawLevel(4), &solution, &wrong));
+    EXPECT_FALSE(r.passed());
+    EXPECT_EQ(r.attempts, 3);
+    EXPECT_EQ(r.attemptsRefused, 2);
+    ASSERT_EQ(r.problems.size(), 1u) << All(r);
+    EXPECT_NE(r.problems[0].find("attempt \"whole\": a wrong attempt won"), std::string::npos)
+        << All(r);
+}
+
+TEST_F(LevelPlayerTest, AWrongAttemptThatCannotRunIsNotCountedAsRefused) {
+    const std::string solution = Stroke(-0.6, 1.6);
+    const std::string wrong = "## attempt stray\nclick //NoSuchButton\n## attempt\nframes 1\n";
+    const LevelReport r = Play(Write(914, DrawLevel(4), &solution, &wrong));
+    EXPECT_FALSE(r.passed());
+    EXPECT_EQ(r.attempts, 1);
+    EXPECT_EQ(r.attemptsRefused, 0);
+    const std::string all = All(r);
+    EXPECT_NE(all.find("attempt \"stray\": the attempt stopped"), std::string::npos) << all;
+    EXPECT_NE(all.find("Levels/Level914.wrong line 3: \"## attempt\" needs a short name"),
+              std::string::npos)
+        << all;
+}
+
+TEST_F(LevelPlayerTest, RequiredWrongAttemptsSpareTheOnboardingLevels) {
+    const std::string solution = Stroke(-0.6, 1.6);
+    const LevelEntry later = Write(915, DrawLevel(4), &solution);
+    EXPECT_TRUE(Play(later).passed());
+    const LevelReport r = Play(later, false, true);
+    EXPECT_FALSE(r.passed());
+    EXPECT_NE(All(r).find("no wrong attempts (Levels/Level915.wrong)"), std::string::npos)
+        << All(r);
+    const std::string empty = "# nothing yet\n";
+    EXPECT_NE(All(Play(Write(916, DrawLevel(4), &solution, &empty), false, true))
+                  .find("Levels/Level916.wrong holds no \"## attempt <name>\""),
+              std::string::npos);
+    EXPECT_TRUE(LevelEntry::Main(3).onboarding());
+    EXPECT_FALSE(LevelEntry::Main(4).onboarding());
+    EXPECT_FALSE(LevelEntry::InChapter(Chapter::Cut, 1).onboarding());
+}
+
+TEST_F(LevelPlayerTest, TheCheckerCountsSolutionsAndWrongAttemptsPerLevel) {
+    const std::string solution = Stroke(-0.6, 1.6);
+    const std::string wrong = "## attempt half\n" + Stroke(-0.6, 0.4);
+    Write(917, DrawLevel(4), &solution, &wrong);
+    Write(918, DrawLevel(4), &solution);
+    ToolOptions options;
+    options.levels = {"Levels/Level917", "Levels/Level918"};
+    options.assetsDir = assets.string();
+    options.jobs = 2;
+    options.requireWrong = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(LevelCheck::Run(options, out, err), 1) << err.str();
+    const std::string text = out.str();
+    for (const char* line :
+         {"\nok Levels/Level917 (draw) 1/1 solutions won, 1/1 wrong attempts refused",
+          "\nFAIL Levels/Level918 (draw) 1/1 solutions won, no wrong attempts: no wrong attempts "
+          "(Levels/Level918.wrong)",
+          "\nchecked 2 levels: 1 passed, 1 failed; 2/2 solutions won, 1/1 wrong attempts refused\n",
+          "\nchecked main sequence 2 levels\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
 }
 
 }  // namespace

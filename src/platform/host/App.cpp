@@ -37,8 +37,17 @@ std::optional<std::string> App::Init() {
     world_->prefs().Open(dataDir_ / "prefs.json", [](const std::string& l) { Debug::Log(l); });
     if (auto err = InstallPlatformModules(*this)) return err;
     if (game_.install) game_.install(*world_, cmd_);
-    std::string scene = cmd_.scene.empty() ? game_.startScene : cmd_.scene;
-    if (!scene.empty()) world_->LoadSceneNow(scene);
+    if (!cmd_.scene.empty() && !world_->scenes().Exists(cmd_.scene))
+        return "--scene " + cmd_.scene + ": there is no scene of that name";
+    if (!game_.startScene.empty()) world_->LoadSceneNow(game_.startScene);
+    // Another scene starts after the start scene's first frame, so that what the start scene
+    // brings up (the long-lived managers and services) is there for it as on a normal start.
+    if (!cmd_.scene.empty() && cmd_.scene != game_.startScene) {
+        if (game_.startScene.empty())
+            world_->LoadSceneNow(cmd_.scene);
+        else
+            world_->scenes().LoadScene(cmd_.scene);
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/audio/AudioModule.h"
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
 #include "platform/host/ObjectPath.h"
@@ -10,7 +11,9 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ServiceOverlay.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/ServicesModule.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -90,6 +93,20 @@ int AutomationDriver::Run(const std::vector<ScriptCommand>& commands) {
     return 0;
 }
 
+json AutomationDriver::TakeAudio() {
+    json out = json::array();
+    AudioModule* audio = app_.world().GetModule<AudioModule>();
+    if (!audio) return out;
+    for (const AudioEvent& e : audio->TakeEvents()) {
+        json j{{"kind", AudioEventKindName(e.kind)}, {"frame", e.frame}};
+        if (!e.source.empty()) j["source"] = e.source;
+        if (!e.clip.empty()) j["clip"] = e.clip;
+        j["volume"] = e.volume;
+        out.push_back(std::move(j));
+    }
+    return out;
+}
+
 void AutomationDriver::Print(const json& j) {
     out_ << j.dump() << "\n" << std::flush;
 }
@@ -145,6 +162,8 @@ std::optional<std::string> AutomationDriver::Execute(const ScriptCommand& c) {
         Print({{"events", app_.hooks().takeEvents()}});
     } else if (cmd == "log") {
         Print({{"log", Debug::TakeNew()}});
+    } else if (cmd == "audio") {
+        Print({{"audio", TakeAudio()}});
     } else if (cmd == "screenshot") {
         if (!app_.hooks().screenshot) return "screenshots are not available in this build";
         std::string err = app_.hooks().screenshot(w[1]);
@@ -328,6 +347,8 @@ std::optional<std::string> AutomationDriver::Key(const std::string& name) {
                                                            {"backspace", KeyCode::Backspace}};
     for (auto& [n, k] : keys)
         if (name == n) {
+            if (Services* s = GameServices(); s && ServiceOverlay::TakesKey(*s))
+                return std::nullopt;  // the ad on screen has it
             InputEvent e{InputEvent::Kind::Key, {}};
             e.key = k;
             app_.world().input().Inject(e);

@@ -37,6 +37,8 @@ class AutomationDriver {
     std::optional<std::string> Key(const std::string& name);
     void Frames(long n);
     void Print(const nlohmann::json& j);
+    // The audio events since the last "audio" command.
+    nlohmann::json TakeAudio();
     // Script coordinates (reference pixels top-left y-down, or world units) to input space.
     Vec2 ToInput(double x, double y, bool world) const;
 

@@ -16,6 +16,7 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     World& world = app.world();
     if (auto err = Assets::ConfigureRoots(app.commandLine().assetsDir)) return err;
     world.scenes().SetBuilder(SceneLoader::Builder());
+    world.scenes().SetExists(&SceneLoader::Exists);
     if (auto err = ServicesModule::Install(app)) return err;
     auto* events = world.AddModule(std::make_unique<EventSystem>());
     app.hooks().typeText = [events](const std::string& text) -> std::string {

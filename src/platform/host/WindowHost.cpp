@@ -64,6 +64,7 @@ void WindowLoop::Pointer(const InputEvent& ev) {
 }
 
 void WindowLoop::Key(const SDL_Event& e, const InputEvent& ev) {
+    if (Services* s = GameServices(); s && ServiceOverlay::TakesKey(*s)) return;
     app_.world().input().Inject(ev);
     EventSystem* es = app_.world().GetModule<EventSystem>();
     if (ev.key == KeyCode::Backspace && es) es->PressBackspace();

@@ -11,6 +11,8 @@ namespace pr {
 
 // Builds a scene's objects by name; false when no such scene exists or it cannot be read.
 using SceneBuilder = std::function<bool(const std::string& name, Scene& scene)>;
+// Whether a scene of that name exists (a load of any other name is refused).
+using SceneExists = std::function<bool(const std::string& name)>;
 
 // The loaded scenes: the active one and the scene of objects that survive loads.
 class SceneManager {
@@ -18,6 +20,9 @@ class SceneManager {
     SceneManager();
     ~SceneManager();
     void SetBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+    void SetExists(SceneExists exists) { exists_ = std::move(exists); }
+    // False only when a test of existence is set and says no.
+    bool Exists(const std::string& name) const { return !exists_ || exists_(name); }
     // Asks for a load at the end of the frame; the last request of a frame wins.
     void LoadScene(const std::string& name) { pending_ = name; }
     const std::optional<std::string>& pendingLoad() const { return pending_; }
@@ -32,6 +37,7 @@ class SceneManager {
     std::unique_ptr<Scene> persistent_;
     std::optional<std::string> pending_;
     SceneBuilder builder_;
+    SceneExists exists_;
 };
 
 // Engine-style shorthands for the current world.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,12 @@ class TypeBuilder {
                           return FieldCodec<V>::Write(static_cast<const T&>(c).*member);
                       }});
         return *this;
+    }
+    // A field that T inherits from a plain data base: stored and named as T's own.
+    template <class V, class P>
+    requires(!std::is_same_v<P, T> &&
+             std::is_base_of_v<P, T>) TypeBuilder& Field(const std::string& name, V P::*member) {
+        return Field<V>(name, static_cast<V T::*>(member));
     }
 
     TypeBuilder& Operation(const std::string& name, void (T::*fn)()) {

@@ -255,6 +255,10 @@ void World::LoadPendingScene() {
     if (!scenes_.pending_) return;
     std::string name = *scenes_.pending_;
     scenes_.pending_.reset();
+    if (!scenes_.Exists(name)) {
+        Debug::LogError("Scene \"" + name + "\" does not exist; the current scene stays.");
+        return;
+    }
     std::unique_ptr<Scene> old = std::move(scenes_.active_);
     scenes_.active_ = std::make_unique<Scene>(name);
     // The old scene's objects go first, so the new scene's Awake finds only survivors.

@@ -72,6 +72,10 @@ bool ServiceOverlay::TakesPointer(Services& services, const InputEvent& ev) {
     return press && ads.IsBannerVisible() && BannerRect(*ads.Banner()).Contains(ev.position);
 }
 
+bool ServiceOverlay::TakesKey(Services& services) {
+    return services.Ads().CurrentShownAd().has_value();
+}
+
 void ServiceOverlay::Draw(Renderer& r, Services& services) {
     SimAdMediation& ads = services.Ads();
     if (ads.IsBannerVisible()) DrawBanner(r, *ads.Banner());

@@ -30,6 +30,9 @@ class ServiceOverlay {
     // closes it, and nothing but releases reaches the game (so a held press is never left
     // stuck). A press on the visible test banner is the banner's. True when the event is taken.
     static bool TakesPointer(Services& services, const InputEvent& event);
+    // A full-screen ad on screen has the device's focus: it takes every key (the phone's back
+    // key included), and nothing behind it reacts. True when the key is taken.
+    static bool TakesKey(Services& services);
 
     static Rect CloseButton();
     static Rect BannerRect(const BannerState& banner);

@@ -60,6 +60,10 @@ bool SceneLoader::Build(const std::string& name, Scene& scene) {
     return true;
 }
 
+bool SceneLoader::Exists(const std::string& name) {
+    return !name.empty() && Assets::Find("scenes/" + name, {".json"}).has_value();
+}
+
 SceneBuilder SceneLoader::Builder() {
     return [](const std::string& name, Scene& scene) { return Build(name, scene); };
 }

@@ -15,6 +15,8 @@ struct SceneLoader {
     // nothing of it is left).
     static bool Build(const std::string& name, Scene& scene);
     static SceneBuilder Builder();
+    // Whether the asset folders hold a scene file of that name.
+    static bool Exists(const std::string& name);
 };
 
 }  // namespace pr

@@ -7,6 +7,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -49,11 +50,9 @@ std::optional<icu::Locale> CultureLocale(const std::string& culture) {
     return locale;
 }
 
-std::unique_ptr<icu::SimpleDateFormat> MakeFormat(const std::string& culture) {
-    const std::optional<icu::Locale> locale = CultureLocale(culture);
-    if (!locale) return nullptr;
+std::unique_ptr<icu::SimpleDateFormat> MakeFormat(const icu::Locale& locale) {
     std::unique_ptr<icu::DateFormat> base(icu::DateFormat::createDateTimeInstance(
-        icu::DateFormat::kShort, icu::DateFormat::kMedium, *locale));
+        icu::DateFormat::kShort, icu::DateFormat::kMedium, locale));
     auto* simple = dynamic_cast<icu::SimpleDateFormat*>(base.get());
     if (!simple) return nullptr;
     icu::UnicodeString pattern;
@@ -61,7 +60,7 @@ std::unique_ptr<icu::SimpleDateFormat> MakeFormat(const std::string& culture) {
     pattern = WidenYear(pattern);
     PlainSpaces(pattern);
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, *locale, status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
     if (U_FAILURE(status)) return nullptr;
     // Wall-clock values carry no zone; GMT has no gaps or overlaps to shift them.
     format->setTimeZone(*icu::TimeZone::getGMT());
@@ -74,12 +73,34 @@ std::unique_ptr<icu::SimpleDateFormat> MakeFormat(const std::string& culture) {
     return format;
 }
 
+std::unique_ptr<icu::SimpleDateFormat> MakeFormat(const std::string& culture) {
+    const std::optional<icu::Locale> locale = CultureLocale(culture);
+    return locale ? MakeFormat(*locale) : nullptr;
+}
+
 std::string Format(icu::SimpleDateFormat& format, const LocalDateTime& time) {
     icu::UnicodeString text;
     format.format(static_cast<UDate>(time.ToEpochSeconds()) * 1000.0, text);
     std::string utf8;
     text.toUTF8String(utf8);
     return utf8;
+}
+
+std::optional<LocalDateTime> Parse(icu::SimpleDateFormat& format, const std::string& text) {
+    icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+    PlainSpaces(input);
+    icu::ParsePosition position(0);
+    const UDate parsed = format.parse(input, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
+        return std::nullopt;
+    }
+    const LocalDateTime time =
+        LocalDateTime::FromEpochSeconds(static_cast<std::int64_t>(std::floor(parsed / 1000.0)));
+    // Only text that this culture would write for that moment counts as read correctly.
+    std::string normalised;
+    input.toUTF8String(normalised);
+    if (Format(format, time) != normalised) return std::nullopt;
+    return time;
 }
 
 }  // namespace
@@ -104,20 +125,26 @@ std::optional<LocalDateTime> ParseDateTimeText(const std::string& text,
                                                const std::string& culture) {
     const std::unique_ptr<icu::SimpleDateFormat> format = MakeFormat(culture);
     if (!format) return std::nullopt;
-    icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
-    PlainSpaces(input);
-    icu::ParsePosition position(0);
-    const UDate parsed = format->parse(input, position);
-    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
-        return std::nullopt;
+    return Parse(*format, text);
+}
+
+std::vector<LocalDateTime> ReadDateTimeTextInAnyCulture(const std::string& text) {
+    // Built once: a few hundred formats, needed only when a stored text is not the device's.
+    static const std::vector<std::unique_ptr<icu::SimpleDateFormat>> formats = [] {
+        std::vector<std::unique_ptr<icu::SimpleDateFormat>> all;
+        int32_t count = 0;
+        const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+        for (int32_t i = 0; i < count; ++i)
+            if (auto format = MakeFormat(available[i])) all.push_back(std::move(format));
+        return all;
+    }();
+    std::vector<LocalDateTime> readings;
+    for (const auto& format : formats) {
+        const std::optional<LocalDateTime> read = Parse(*format, text);
+        if (read && std::find(readings.begin(), readings.end(), *read) == readings.end())
+            readings.push_back(*read);
     }
-    const LocalDateTime time =
-        LocalDateTime::FromEpochSeconds(static_cast<std::int64_t>(std::floor(parsed / 1000.0)));
-    // Only text that this culture would write for that moment counts as read correctly.
-    std::string normalised;
-    input.toUTF8String(normalised);
-    if (Format(*format, time) != normalised) return std::nullopt;
-    return time;
+    return readings;
 }
 
 }  // namespace pr

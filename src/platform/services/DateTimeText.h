@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/LocalDateTime.h"
 
@@ -14,5 +15,10 @@ namespace pr {
 bool IsKnownCulture(const std::string& culture);
 std::string FormatDateTimeText(const LocalDateTime& time, const std::string& culture);
 std::optional<LocalDateTime> ParseDateTimeText(const std::string& text, const std::string& culture);
+// The strict readings of a text in every culture that ICU knows, each distinct moment once, in
+// the order of the cultures: for a text written before the device's culture changed. A text
+// that no culture reads gives none; one that several read differently (the 5/12 of one
+// culture is the 12/5 of another) gives each reading.
+std::vector<LocalDateTime> ReadDateTimeTextInAnyCulture(const std::string& text);
 
 }  // namespace pr

@@ -16,6 +16,10 @@ void ServicesModule::BeginFrame() {
 
 void ServicesModule::OnApplicationPause(bool) {}
 
+void ServicesModule::EndFrame() {
+    if (services_->Application().QuitRequested()) World::Current()->RequestQuit();
+}
+
 Services* GameServices() {
     World* w = World::Current();
     ServicesModule* m = w ? w->GetModule<ServicesModule>() : nullptr;

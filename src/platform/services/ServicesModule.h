@@ -17,6 +17,8 @@ class ServicesModule : public Module {
     explicit ServicesModule(std::unique_ptr<Services> services) : services_(std::move(services)) {}
     void BeginFrame() override;
     void OnApplicationPause(bool paused) override;
+    // A quit the game asked of the application ends the run after the frame that asked.
+    void EndFrame() override;
     Services& services() { return *services_; }
 
     // Reads the configuration and simulation files named by the command line and adds the

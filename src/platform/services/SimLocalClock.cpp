@@ -33,4 +33,11 @@ std::optional<LocalDateTime> SimLocalClock::FromText(const std::string& text) co
     return ParseDateTimeText(text, sim_.culture);
 }
 
+std::vector<LocalDateTime> SimLocalClock::FromTextOfAnyCulture(const std::string& text) const {
+    std::vector<LocalDateTime> readings = ReadDateTimeTextInAnyCulture(text);
+    if (readings.empty())
+        if (auto iso = LocalDateTime::FromIso(text)) readings.push_back(*iso);
+    return readings;
+}
+
 }  // namespace pr

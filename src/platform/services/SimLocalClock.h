@@ -16,6 +16,7 @@ class SimLocalClock : public ILocalClock {
     std::string Culture() const override;
     std::string ToText(const LocalDateTime& time) const override;
     std::optional<LocalDateTime> FromText(const std::string& text) const override;
+    std::vector<LocalDateTime> FromTextOfAnyCulture(const std::string& text) const override;
 
     // Takes the `clock` knob again as the time of this moment.
     void Restart();

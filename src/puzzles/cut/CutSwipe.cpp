@@ -1,6 +1,5 @@
 #include "puzzles/cut/CutSwipe.h"
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
@@ -9,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/PlayScreen.h"
 
 namespace pr {
 
@@ -28,8 +28,8 @@ bool CutSwipe::PointerWorld(Vec2& out) const {
 }
 
 void CutSwipe::Update() {
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->gameMode != GameMode::Cut || screen->gameState != GameState::Playing) {
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameMode != GameMode::Cut || screen->gameState != GameState::Playing) {
         if (swiping_) End();
         return;
     }

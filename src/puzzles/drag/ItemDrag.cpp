@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/host/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/PlayScreen.h"
 #include "puzzles/drag/PlayArea.h"
 
 namespace pr {
@@ -44,7 +44,9 @@ void ItemDrag::Start() {
 }
 
 void ItemDrag::CallAnimShake() {
-    if (move || GamePlayManager::Instance()->gameState != GameState::Playing) return;
+    if (move) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameState != GameState::Playing) return;
     // A shake still running ends at its rest pose first, so two never add up.
     shake_.Kill(true);
     shake_ = Tween::ShakeRotation(transform(), 2, Vec3{0, 0, 10}, 5, 50, true);
@@ -58,8 +60,9 @@ bool ItemDrag::PointerWorld(Vec2& out) {
 }
 
 void ItemDrag::Update() {
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->gameMode != GameMode::Drag || screen->gameState != GameState::Playing) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameMode != GameMode::Drag || screen->gameState != GameState::Playing)
+        return;
     if (succeeded_) return;
     if (Input::GetMouseButtonDown(0))
         Press();
@@ -81,7 +84,7 @@ void ItemDrag::Press() {
     move = vectorDistance.Length() <= distance;
     if (!move) return;
     _objLastPost = transform()->position().xy();
-    GamePlayManager::Instance()->CheckHintTut();
+    if (PlayScreen* screen = PlayScreen::Current()) screen->CheckHintTut();
 }
 
 void ItemDrag::Drag() {
@@ -110,8 +113,8 @@ void ItemDrag::SuccessTest(LevelManager& level) {
     Ref<LevelManager> target(&level);
     Tween::Move(transform(), Vec3{goal.x, goal.y, 0}, 0.25f).OnComplete([target] {
         // Another item may have won the level during the snap.
-        if (target && GamePlayManager::Instance()->gameState == GameState::Playing)
-            target->ShowSuccess();
+        PlayScreen* screen = target ? PlayScreen::Current() : nullptr;
+        if (screen && screen->gameState == GameState::Playing) target->ShowSuccess();
     });
 }
 

@@ -1,7 +1,6 @@
 #include "puzzles/draw/DrawLine.h"
 #include "platform/object/TypeRegistry.h"
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/assets/AssetField.h"
 #include "platform/host/Debug.h"
 #include "platform/input/Input.h"
@@ -10,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Prefab.h"
+#include "puzzles/PlayScreen.h"
 #include "puzzles/draw/StrokeRules.h"
 
 namespace pr {
@@ -71,8 +71,8 @@ bool DrawLine::PointerWorld(Vec2& out) const {
 }
 
 void DrawLine::Update() {
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->showTutLv2 || screen->gameMode != GameMode::Draw) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->showTutLv2 || screen->gameMode != GameMode::Draw) return;
     Vec2 w;
     if (!PointerWorld(w)) return;
     if (Input::GetMouseButtonDown(0) && screen->gameState == GameState::Playing) CreateLine();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "puzzles/PlayScreen.h"
 #include "puzzles/draw/StrokeRules.h"
 #include "puzzles/erase/HintObject.h"
 #include "puzzles/erase/ObjectEraser.h"
@@ -52,8 +52,9 @@ bool Eraser::PointerWorld(Vec2& out) {
 }
 
 void Eraser::EventOnMouseDown() {
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->gameMode != GameMode::Delete || screen->gameState != GameState::Playing) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameMode != GameMode::Delete || screen->gameState != GameState::Playing)
+        return;
     Vec2 at;
     if (!PointerWorld(at)) return;
     transform()->SetPosition(Vec3{at.x, at.y, 0});
@@ -66,7 +67,9 @@ void Eraser::EventOnMouseDown() {
 }
 
 bool Eraser::Stroking() const {
-    return isMouseDown && GamePlayManager::Instance()->gameMode == GameMode::Delete;
+    if (!isMouseDown) return false;
+    PlayScreen* screen = PlayScreen::Current();
+    return screen && screen->gameMode == GameMode::Delete;
 }
 
 void Eraser::Update() {

@@ -1,6 +1,5 @@
 #include "puzzles/scripted/KeyControl.h"
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/object/EnumRegistry.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "puzzles/PlayScreen.h"
 
 namespace pr {
 
@@ -35,7 +35,9 @@ void KeyControl::Start() {
 }
 
 void KeyControl::Update() {
-    if (done || GamePlayManager::Instance()->gameState != GameState::Playing) return;
+    if (done) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameState != GameState::Playing) return;
     if (PointerOnKey()) OnMouseDownEvent();
 }
 

@@ -1,10 +1,10 @@
 #include "puzzles/search/MoveGlass.h"
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "puzzles/PlayScreen.h"
 #include "puzzles/drag/PlayArea.h"
 
 namespace pr {
@@ -22,7 +22,8 @@ void MoveGlass::Start() {
 }
 
 void MoveGlass::Update() {
-    GamePlayManager* screen = GamePlayManager::Instance();
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen) return;
     const bool glassMode =
         screen->gameMode == GameMode::Search || screen->gameMode == GameMode::Xray;
     if (!glassMode || screen->gameState != GameState::Playing) return;
@@ -40,9 +41,10 @@ void MoveGlass::Press() {
     }
     clickUI = false;
     _objLastPost = transform()->position().xy();
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->isShowHint) screen->isShowHint = false;
-    screen->CheckHintTut();
+    if (PlayScreen* screen = PlayScreen::Current()) {
+        if (screen->isShowHint) screen->isShowHint = false;
+        screen->CheckHintTut();
+    }
 }
 
 void MoveGlass::Follow() {

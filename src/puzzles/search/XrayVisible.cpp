@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/SpriteRenderer.h"
+#include "puzzles/PlayScreen.h"
 #include "puzzles/search/CheckMask.h"
 
 namespace pr {
@@ -26,8 +26,8 @@ float XrayVisible::AlphaAt(float d) const {
 
 void XrayVisible::Update() {
     if (!sprite) return;
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->gameState != GameState::Playing) {
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameState != GameState::Playing) {
         sprite->color.a = 1;
         return;
     }

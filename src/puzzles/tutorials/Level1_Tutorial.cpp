@@ -3,10 +3,10 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "effects/Vibration.h"
-#include "gameplay/GamePlayManager.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Animator.h"
 #include "platform/store/PlayerPrefs.h"
+#include "puzzles/PlayScreen.h"
 
 namespace pr {
 
@@ -41,7 +41,9 @@ const std::string& Level1_Tutorial::GirlAnswer(int id_button, int turnNumber) co
 
 void Level1_Tutorial::Turn(int id_button) {
     // After the win the buttons stay on screen; they must not win the level again.
-    if (checkClick || GamePlayManager::Instance()->gameState != GameState::Playing) return;
+    if (checkClick) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameState != GameState::Playing) return;
     checkClick = true;
     Invoke("RemoveClick", 3);
     const std::string* boy = id_button == 1   ? &anim_boy_bua
@@ -60,8 +62,8 @@ void Level1_Tutorial::RemoveClick() {
 }
 
 void Level1_Tutorial::HideBoy() {
-    GamePlayManager* screen = GamePlayManager::Instance();
-    if (screen->gameState != GameState::Playing) return;
+    PlayScreen* screen = PlayScreen::Current();
+    if (!screen || screen->gameState != GameState::Playing) return;
     if (boy_jean) boy_jean->SetActive(false);
     screen->gameState = GameState::Success;
     if (PlayerPrefs::GetInt(Constant::VIBRATE_OFF, 0) == 0) Vibration::Vibrate(25);

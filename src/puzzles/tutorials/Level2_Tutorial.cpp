@@ -3,10 +3,10 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "effects/Vibration.h"
-#include "gameplay/GamePlayManager.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Animator.h"
 #include "platform/store/PlayerPrefs.h"
+#include "puzzles/PlayScreen.h"
 
 namespace pr {
 
@@ -25,7 +25,7 @@ void Level2_Tutorial::ChangeAnimation(int id) {
 
 void Level2_Tutorial::Win() {
     GameManager::Instance()->PlaySoundWin();
-    GamePlayManager::Instance()->WinLevel(1);
+    if (PlayScreen* screen = PlayScreen::Current()) screen->WinLevel(1);
 }
 
 }  // namespace pr

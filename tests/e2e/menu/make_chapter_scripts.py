@@ -1,11 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the recorded solutions of the first three chapter levels and the scripts that play the
-chapters by every level's recorded solution (LevelN.solution next to its template).
-
-The solution of one of those draw levels is one stroke through its hint points (a Catmull-Rom curve, closed
-for the loops of the Circle and Around chapters), as automation commands in world units. The
-scripts unlock each chapter from the menu with a rewarded ad, play its levels by their
-solutions and come back to the main sequence through the chapter-complete popup.
+"""Writes the scripts that play the chapters by every level's recorded solution (the first one of
+LevelN.solution next to its template; the solutions are kept by hand). The scripts unlock each
+chapter from the menu with a rewarded ad, play its levels by their solutions and come back to
+the main sequence through the chapter-complete popup.
 
 Run it again whenever a chapter level or the chapter table changes:
     python3 tests/e2e/menu/make_chapter_scripts.py
@@ -17,13 +14,6 @@ import re
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets"))
 CHAPTERS = ["Circle", "Human", "Around", "Cut"]
-# Chapters whose strokes are closed loops.
-LOOPS = {"Circle", "Around"}
-# The level parent of the gameplay scene sits this far below the origin.
-PARENT_Y = -0.3
-STEP = 0.1  # world units a frame
-# The chapter levels whose solutions this script writes; the others record their own.
-OWN_LEVELS = (1, 2, 3)
 # Chapter wins after which the rate popup asks for stars (it counts the chapter's level number).
 RATE_LEVELS = {10, 28, 63}
 
@@ -45,75 +35,23 @@ def levels(chapter):
     return sorted(numbers)
 
 
-def hint_points(chapter, n):
-    with open(os.path.join(ASSETS, f"LevelsChapter{chapter}", f"Level{n}.json")) as f:
-        level = json.load(f)
-    hint = next(c for c in level["children"] if c["name"] == "Hint")
-    return [tuple(p["transform"]["position"][:2]) for p in hint["children"]]
-
-
-def catmull_rom(points, closed):
-    """Dense points along a curve through every given point, about STEP apart."""
-    pts = list(points)
-    if closed:
-        ctrl = [pts[-1]] + pts + [pts[0], pts[1]]
-        segments = len(pts)
-    else:
-        first = (2 * pts[0][0] - pts[1][0], 2 * pts[0][1] - pts[1][1])
-        last = (2 * pts[-1][0] - pts[-2][0], 2 * pts[-1][1] - pts[-2][1])
-        ctrl = [first] + pts + [last]
-        segments = len(pts) - 1
-    out = [ctrl[1]]
-    for i in range(segments):
-        p0, p1, p2, p3 = ctrl[i], ctrl[i + 1], ctrl[i + 2], ctrl[i + 3]
-        length = ((p2[0] - p1[0]) ** 2 + (p2[1] - p1[1]) ** 2) ** 0.5
-        n = max(1, int(length / STEP + 0.999))
-        for k in range(1, n + 1):
-            t = k / n
-            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t
-                                    + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
-                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3)
-                             for j in range(2)))
+def first_solution(f):
+    """The commands of a solution file's first solution: a file may hold several, each after a
+    "## solution <name>" line."""
+    out, headers = [], 0
+    for line in f:
+        if re.match(r"\s*##\s+solution\b", line):
+            headers += 1
+            if headers > 1:
+                break
+        elif line.strip() and not line.startswith("#"):
+            out.append(line.rstrip("\n"))
     return out
-
-
-def extend(path, closed, extra=3):
-    """Runs a few steps past the ends, so the stroke fully crosses its first and last points."""
-    if closed:
-        return path + path[1:extra + 1]
-    (ax, ay), (bx, by) = path[-2], path[-1]
-    (cx, cy), (dx, dy) = path[1], path[0]
-    tail = [(bx + (bx - ax) * k, by + (by - ay) * k) for k in range(1, extra + 1)]
-    head = [(dx + (dx - cx) * k, dy + (dy - cy) * k) for k in range(extra, 0, -1)]
-    return head + path + tail
-
-
-def solution_lines(chapter, n):
-    points = hint_points(chapter, n)
-    world = [(x, y + PARENT_Y) for x, y in points]
-    closed = chapter in LOOPS
-    path = extend(catmull_rom(world, closed), closed)
-    out = [f"pointer down {path[0][0]:.2f} {path[0][1]:.2f} world", "frames 1"]
-    for x, y in path[1:]:
-        out += [f"pointer move {x:.2f} {y:.2f} world", "frames 1"]
-    return out + ["frames 4", "pointer up", "frames 2"]
-
-
-def write_solution(chapter, n):
-    points = ", ".join(f"({x:g}, {y:g})" for x, y in hint_points(chapter, n))
-    kind = "a closed loop" if chapter in LOOPS else "one open stroke"
-    lines = [f"# {chapter} level {n}: {kind} through every hint point, as automation commands in",
-             f"# world units (the level parent sits at y = {PARENT_Y}, so a template point (x, y) is at "
-             f"(x, y - {-PARENT_Y})).",
-             f"# Points in the template: {points}"] + solution_lines(chapter, n)
-    path = os.path.join(ASSETS, f"LevelsChapter{chapter}", f"Level{n}.solution")
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 def recorded(chapter, n):
     with open(os.path.join(ASSETS, f"LevelsChapter{chapter}", f"Level{n}.solution")) as f:
-        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+        return first_solution(f)
 
 
 def expect(obj):
@@ -198,8 +136,5 @@ def chapter_script(chapter, table):
 if __name__ == "__main__":
     table = chapter_table()
     for chapter in CHAPTERS:
-        for n in levels(chapter):
-            if n in OWN_LEVELS:
-                write_solution(chapter, n)
         with open(os.path.join(HERE, f"play_chapter_{chapter}.script"), "w") as f:
             f.write("\n".join(chapter_script(chapter, table)) + "\n")

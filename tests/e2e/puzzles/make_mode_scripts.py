@@ -14,18 +14,16 @@ Run it again whenever a solution or the set changes:
 """
 import json
 import os
-import sys
+import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "Levels")
-sys.path.insert(0, os.path.join(ROOT, "tools", "levelgen"))
-from arrange_main_sequence import new_number  # noqa: E402
 
-# The shipped numbers of the generator's Level101..108 and Level109..116.
-SEQUENCES = {"a": [new_number(n) for n in range(101, 109)],
-             "b": [new_number(n) for n in range(109, 117)]}
-SNOW, LADYBUG = new_number(103), new_number(108)
+# The shipped numbers of the sixteen play-mode levels, in the order they were first written.
+SEQUENCES = {"a": [1, 4, 6, 34, 7, 50, 12, 11],
+             "b": [31, 53, 66, 33, 52, 64, 55, 45]}
+SNOW, LADYBUG = 6, 11
 
 
 def template(n):
@@ -33,9 +31,23 @@ def template(n):
         return json.load(f)
 
 
+def first_solution(f):
+    """The commands of a solution file's first solution: a file may hold several, each after a
+    "## solution <name>" line."""
+    out, headers = [], 0
+    for line in f:
+        if re.match(r"\s*##\s+solution\b", line):
+            headers += 1
+            if headers > 1:
+                break
+        elif line.strip() and not line.startswith("#"):
+            out.append(line.rstrip("\n"))
+    return out
+
+
 def solution(n):
     with open(os.path.join(LEVELS, f"Level{n}.solution")) as f:
-        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+        return first_solution(f)
 
 
 def expect(obj):

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ServiceTestSupport.h"
@@ -51,6 +52,22 @@ TEST(DateTimeText, TextOfAnotherCultureIsUnparsableNotMisread) {
                 << text << " written in " << c.writtenIn << " read in " << c.readIn;
         }
     }
+}
+
+TEST(DateTimeText, AnyCultureReadsTheTextOfEachCultureAsItsMoment) {
+    for (const char* culture : {"de-DE", "en-GB", "fr-FR", "ja-JP", "ar-EG", "th-TH"}) {
+        const std::string text = FormatDateTimeText(At("2026-03-05T10:00:00"), culture);
+        const auto readings = ReadDateTimeTextInAnyCulture(text);
+        EXPECT_NE(std::find(readings.begin(), readings.end(), At("2026-03-05T10:00:00")),
+                  readings.end())
+            << culture << " " << text;
+    }
+    // The 5th of December in en-GB is the 12th of May in en-US: both readings, each once.
+    const auto both = ReadDateTimeTextInAnyCulture("05/12/2026, 10:00:00");
+    EXPECT_NE(std::find(both.begin(), both.end(), At("2026-12-05T10:00:00")), both.end());
+    EXPECT_EQ(std::count(both.begin(), both.end(), At("2026-12-05T10:00:00")), 1);
+    for (const char* text : {"", "not a date", "12/23/2026, 10:00:00 AM trailing"})
+        EXPECT_TRUE(ReadDateTimeTextInAnyCulture(text).empty()) << text;
 }
 
 TEST(DateTimeText, RejectsTextThatIsNotADateOfTheCulture) {

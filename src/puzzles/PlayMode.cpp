@@ -1,0 +1,16 @@
+#include "puzzles/PlayMode.h"
+
+namespace pr {
+
+void PlayMode::Setup(PlayScreen&) const {}
+void PlayMode::Won(PlayScreen&) const {}
+void PlayMode::Hint(PlayScreen&, LevelManager*) const {}
+void PlayMode::Prepare(LevelManager&) const {}
+bool PlayMode::Released(LevelManager&) const {
+    return false;
+}
+void PlayMode::EveryFrame(LevelManager&) const {}
+void PlayMode::Success(LevelManager&) const {}
+void PlayMode::ItemFound(LevelManager&, PlayScreen&, Transform*) const {}
+
+}  // namespace pr

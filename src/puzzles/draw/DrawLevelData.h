@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/object/Ref.h"
+
+namespace pr {
+
+class GameObject;
+class Transform;
+
+// The draw mode's part of the level component: markers of the hint points, their parent, the
+// points made, the four walls (left, right, bottom, top) and the stroke's counters.
+struct DrawLevelData {
+    Ref<Transform> hint;
+    Ref<Transform> hintInstan;
+    std::vector<Ref<GameObject>> listHint;
+    std::vector<Ref<Transform>> listWall;
+    std::int32_t totalpoint = 0;
+    std::int32_t presentcount = 0;
+    bool collisionWall = false;
+    // Margin in world units between the box of the points and the walls.
+    float distance = 3.5f;
+    float posX_left = 0;
+    float posX_right = 0;
+    float posY_bottom = 0;
+    float posY_top = 0;
+};
+
+}  // namespace pr

@@ -1,0 +1,116 @@
+#include "puzzles/draw/DrawMode.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/host/Debug.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Prefab.h"
+#include "puzzles/LevelManager.h"
+#include "puzzles/PlayScreen.h"
+#include "puzzles/PointBox.h"
+#include "puzzles/draw/Point.h"
+
+namespace pr {
+
+namespace {
+
+constexpr float kPulseStep = 0.25f;
+
+void SetActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+}  // namespace
+
+void DrawMode::Setup(PlayScreen& screen) const {
+    screen.SwitchModeInputs({.draw = true, .panel = 0});
+}
+
+void DrawMode::Hint(PlayScreen&, LevelManager* level) const {
+    if (level) ShowHint(*level);
+}
+
+void DrawMode::Prepare(LevelManager& level) const {
+    SetActive(level.success, false);
+    SetActive(level.first, true);
+    if (level.hint && level.hint->childCount() > 0) {
+        if (PlayScreen* screen = PlayScreen::Current()) MakeHintPoints(level, *screen);
+        PlaceWalls(level);
+    }
+    level.presentcount = 0;
+    level.totalpoint = static_cast<std::int32_t>(level.listHint.size());
+    if (level.anim) SetActive(level.first, false);
+}
+
+void DrawMode::MakeHintPoints(LevelManager& level, const PlayScreen& screen) {
+    if (!screen.hintObject) Debug::LogError("LevelManager: the screen has no hint-point template");
+    std::vector<Vec2> positions;
+    GameObject* parent = level.hintInstan ? level.hintInstan->gameObject() : level.gameObject();
+    for (int i = 0; i < level.hint->childCount(); ++i) {
+        Transform* marker = level.hint->GetChild(i);
+        Vec3 at = marker->position();
+        if (screen.hintObject) {
+            if (GameObject* point = Instantiate(screen.hintObject, parent)) {
+                point->transform()->SetPosition(at);
+                point->transform()->SetRotation(0);
+                if (auto* sprite = point->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
+                level.listHint.emplace_back(point);
+            }
+        }
+        marker->gameObject()->SetActive(false);
+        positions.push_back(at.xy());
+    }
+    PointBox box = PointBox::Of(positions);
+    level.posX_left = box.left;
+    level.posX_right = box.right;
+    level.posY_bottom = box.bottom;
+    level.posY_top = box.top;
+}
+
+void DrawMode::PlaceWalls(LevelManager& level) {
+    PointBox box{level.posX_left, level.posX_right, level.posY_bottom, level.posY_top};
+    auto at = box.WallPositions(level.distance);
+    if (level.listWall.size() < at.size())
+        Debug::LogError("LevelManager: a draw level needs four walls, it has " +
+                        std::to_string(level.listWall.size()));
+    for (size_t i = 0; i < at.size() && i < level.listWall.size(); ++i)
+        if (level.listWall[i]) level.listWall[i]->SetPosition(at[i]);
+}
+
+bool DrawMode::Released(LevelManager& level) const {
+    if (level.presentcount >= level.totalpoint && !level.collisionWall && !level.isWin) {
+        level.isWin = true;
+        level.ShowSuccess();
+        return true;
+    }
+    // Every stroke is judged on its own.
+    level.presentcount = 0;
+    level.collisionWall = false;
+    return false;
+}
+
+void DrawMode::Success(LevelManager& level) const {
+    if (level.hintInstan) level.hintInstan->gameObject()->SetActive(false);
+    if (level.anim) {
+        level.anim->Play("Win", 0);
+    } else {
+        SetActive(level.success, true);
+        SetActive(level.first, false);
+    }
+}
+
+void DrawMode::ShowHint(LevelManager& level) {
+    const float n = static_cast<float>(level.listHint.size());
+    for (size_t i = 0; i < level.listHint.size(); ++i) {
+        GameObject* point = level.listHint[i].get();
+        if (!point) continue;
+        if (auto* sprite = point->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+        if (auto* pulse = point->GetComponent<Point>())
+            pulse->CallAnim(static_cast<float>(i) * kPulseStep, n * kPulseStep);
+    }
+}
+
+}  // namespace pr

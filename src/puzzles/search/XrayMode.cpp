@@ -1,0 +1,83 @@
+#include "puzzles/search/XrayMode.h"
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
+#include "puzzles/LevelManager.h"
+#include "puzzles/PlayScreen.h"
+
+namespace pr {
+
+namespace {
+
+void SetActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+}  // namespace
+
+void XrayMode::Setup(PlayScreen& screen) const {
+    screen.SwitchModeInputs({.xrayGlass = true, .panel = 2});
+}
+
+void XrayMode::Won(PlayScreen& screen) const {
+    SetActive(screen.modeXray_Glass, false);
+}
+
+void XrayMode::Hint(PlayScreen& screen, LevelManager* level) const {
+    screen.isShowHint = true;
+    if (level) level->ShowHintXray();
+}
+
+void XrayMode::Prepare(LevelManager& level) const {
+    for (auto& cover : level.listObjectRemove_Xray) SetActive(cover, true);
+    SetActive(level.success, false);
+    SetActive(level.first, true);
+}
+
+void XrayMode::Success(LevelManager& level) const {
+    for (auto& cover : level.listObjectRemove_Xray)
+        if (cover) level.RemoveObject_XraySearch(cover.get());
+    level.StartCoroutine(SuccessModeXray(Ref<LevelManager>(&level)));
+}
+
+void XrayMode::ItemFound(LevelManager& level, PlayScreen& screen, Transform*) const {
+    if (!screen.modeXray_Glass || !level.posSuccessXray) return;
+    // The first find wins; a second item the lens meets (also on the glass's glide to its
+    // rest) must not start the success path again.
+    if (level.isWin) return;
+    level.isWin = true;
+    Ref<LevelManager> self(&level);
+    Tween::Move(screen.modeXray_Glass->transform(), level.posSuccessXray->position(), 0.3f)
+        .OnComplete([self] {
+            if (self) self->ShowSuccess();
+        });
+}
+
+void XrayMode::ShowHint(LevelManager& level) {
+    for (auto& cover : level.listObjectRemove_Xray)
+        if (cover)
+            if (auto* sprite = cover->GetComponent<SpriteRenderer>())
+                level.StartCoroutine(ShowItemXray(Ref<SpriteRenderer>(sprite)));
+}
+
+Routine XrayMode::ShowItemXray(Ref<SpriteRenderer> sprite) {
+    while (sprite) {
+        PlayScreen* screen = PlayScreen::Current();
+        if (!screen || screen->gameState != GameState::Playing || !screen->isShowHint) {
+            sprite->SetEnabled(true);
+            co_return;
+        }
+        co_await WaitForSeconds(0.5f);
+        if (!sprite) co_return;
+        sprite->SetEnabled(!sprite->enabled());
+    }
+}
+
+Routine XrayMode::SuccessModeXray(Ref<LevelManager> level) {
+    co_await WaitForSeconds(0.5f);
+    if (!level) co_return;
+    SetActive(level->success, true);
+    SetActive(level->first, false);
+}
+
+}  // namespace pr
