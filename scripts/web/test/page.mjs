@@ -108,9 +108,19 @@ export async function active(page, objectPath) {
 
 export async function tapAt(page, [x, y]) {
   await page.touchscreen.touchStart(x, y);
-  await waitFrames(page, 1);
+  await pointerReaches(page, [x, y]);
+  await waitFrames(page, 2);
   await page.touchscreen.touchEnd();
-  await waitFrames(page, 1);
+  await waitFrames(page, 2);
+}
+
+// Waits until a game frame has taken the touch at page point `p`: the browser may hand touch
+// events on later than they are sent, and a recorded stroke needs each point in its own frame.
+async function pointerReaches(page, p) {
+  await page.waitForFunction(([x, y]) => {
+    const q = window.pocketRiddles.probe(0, 0, 'ui').pointer;
+    return Math.abs(q[0] - x) < 1 && Math.abs(q[1] - y) < 1;
+  }, { timeout: 60000, polling: 5 }, p);
 }
 
 // A real touch on the point where the automation's `click` would press the object.
@@ -137,6 +147,7 @@ export async function playSolution(page, file) {
       } else if (down) {
         await page.touchscreen.touchMove(p[0], p[1]);
       }
+      await pointerReaches(page, p);
     } else if (w[0] === 'pointer' || w[0] === 'touch') {
       await page.touchscreen.touchEnd();
       down = false;

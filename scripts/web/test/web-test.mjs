@@ -251,6 +251,15 @@ async function cultureText(server, profile) {
         ['12/23/2026, 10:00:00 AM trailing', 'en-US'], ['yesterday', 'en-US'], ['12/23/2026, 10:00:00 AM', 'xx-QQ']]) {
         expectEqual(`"${text}" in ${culture}`, await page.evaluate((t, c) => window.pocketRiddles.readDateText(t, c), text, culture), null);
       }
+      // A text written before the device's culture changed: read in every culture there is.
+      const anyCulture = (t) => page.evaluate((x) => window.pocketRiddles.readDateTextInAnyCulture(x), t);
+      for (const culture of ['de-DE', 'en-GB', 'fr-FR', 'ja-JP', 'ar-EG', 'th-TH']) {
+        const text = await page.evaluate((c) => window.pocketRiddles.dateText('2026-03-05T10:00:00', c), culture);
+        if (!(await anyCulture(text)).includes('2026-03-05T10:00:00')) throw new Error(`${culture} "${text}" not read in any culture`);
+      }
+      const both = await anyCulture('05/12/2026, 10:00:00');
+      expectEqual('the 5th of December read once', both.filter((t) => t === '2026-12-05T10:00:00').length, 1);
+      for (const text of ['', 'not a date', '12/23/2026, 10:00:00 AM trailing']) expectEqual(`"${text}" in any culture`, await anyCulture(text), []);
     });
   } finally {
     await browser.close();
@@ -264,6 +273,9 @@ console.log(`page at ${server.url}`);
 const only = (process.env.PR_WEB_ONLY || 'fresh,killed,culture,e2e').split(',');
 try {
   if (only.includes('fresh')) await freshInstall(server, path.join(tmp, 'phone'));
+  // The offline visit stopped the server: the same address again (the same origin, so the
+  // same storage and service worker rules).
+  await server.stop();
   server = await serve(root, server.port);
   if (only.includes('killed')) await killedBrowser(server, path.join(tmp, 'killed'));
   if (only.includes('culture')) await cultureText(server, path.join(tmp, 'culture'));

@@ -50,10 +50,10 @@ target_link_options(pocket-riddles PRIVATE
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pr_web_run_script,_pr_web_page_hidden,_pr_web_frame_stats,_pr_web_probe,_pr_web_probe_object"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,allocateUTF8"
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
-  "SHELL:--pre-js ${PR_WEB_DIR}/web-pre.js" "SHELL:--js-library ${PR_WEB_DIR}/web-library.js"
+  "SHELL:--pre-js ${PR_WEB_DIR}/web-cultures.js" "SHELL:--pre-js ${PR_WEB_DIR}/web-pre.js" "SHELL:--js-library ${PR_WEB_DIR}/web-library.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file *.md"
   "SHELL:--preload-file ${PR_FONTS}/DejaVuSans.ttf@${PR_FONTS}/DejaVuSans.ttf"
   "SHELL:--preload-file ${PR_FONTS}/DejaVuSans-Bold.ttf@${PR_FONTS}/DejaVuSans-Bold.ttf")
 set_property(TARGET pocket-riddles APPEND PROPERTY LINK_DEPENDS
-             ${PR_WEB_DIR}/web-pre.js ${PR_WEB_DIR}/web-library.js)
+             ${PR_WEB_DIR}/web-cultures.js ${PR_WEB_DIR}/web-pre.js ${PR_WEB_DIR}/web-library.js)

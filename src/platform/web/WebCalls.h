@@ -15,4 +15,7 @@ char* pr_web_date_text(double epochSeconds, const char* culture);
 // Seconds since the epoch of the exact text the culture writes, else NaN.
 double pr_web_parse_date_text(const char* text, const char* culture);
 int pr_web_known_culture(const char* culture);
+// The distinct moments (seconds since the epoch, comma-separated; malloc'ed) that some known
+// culture reads the text as.
+char* pr_web_read_any_culture(const char* text);
 }

@@ -2,6 +2,7 @@
 // (short date, medium time, the year in full, plain spaces) and the same strict reading.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/services/DateTimeText.h"
 #include "platform/web/WebCalls.h"
@@ -25,6 +26,20 @@ std::optional<LocalDateTime> ParseDateTimeText(const std::string& text,
     const double seconds = pr_web_parse_date_text(text.c_str(), culture.c_str());
     if (std::isnan(seconds)) return std::nullopt;
     return LocalDateTime::FromEpochSeconds(static_cast<std::int64_t>(seconds));
+}
+
+std::vector<LocalDateTime> ReadDateTimeTextInAnyCulture(const std::string& text) {
+    char* list = pr_web_read_any_culture(text.c_str());
+    std::vector<LocalDateTime> readings;
+    for (const char* p = list; p && *p;) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(p, &end, 10);
+        if (end == p) break;
+        readings.push_back(LocalDateTime::FromEpochSeconds(seconds));
+        p = *end == ',' ? end + 1 : end;
+    }
+    std::free(list);
+    return readings;
 }
 
 }  // namespace pr

@@ -216,8 +216,8 @@ void WebLoop::PageHidden(bool hidden) {
 
 // Where a point of the game (UI pixels, origin bottom-left; world units through the main
 // camera; or a script's reference pixels, origin top-left) is on the canvas, in its output
-// pixels; and whether a test ad is up, with its close button's centre. The page turns output
-// pixels into its own (CSS) pixels.
+// pixels; where the game's pointer was at the start of its latest frame; and whether a test ad
+// is up, with its close button's centre. The page turns output pixels into its own (CSS) pixels.
 std::string WebLoop::Probe(double x, double y, Space space) const {
     auto toOutput = [this](Vec2 ui) {
         const SDL_FPoint c = WorldView::UiToCanvas(ui);
@@ -232,6 +232,7 @@ std::string WebLoop::Probe(double x, double y, Space space) const {
         if (Camera* cam = Camera::main()) ui = cam->WorldToScreenPoint(p);
     }
     nlohmann::json j{{"point", toOutput(ui)},
+                     {"pointer", toOutput(app_->world().input().pointerPosition())},
                      {"output", {renderer_->outputWidth(), renderer_->outputHeight()}},
                      {"frames", stats_.frames()}};
     Services* s = GameServices();

@@ -15,5 +15,8 @@ mergeInto(LibraryManager.library, {
   pr_web_parse_date_text: function (text, culture) {
     return PRWeb.parseDateText(UTF8ToString(text), UTF8ToString(culture));
   },
+  pr_web_read_any_culture: function (text) {
+    return allocateUTF8(PRWeb.readAnyCulture(UTF8ToString(text)).join(','));
+  },
   pr_web_known_culture: function (culture) { return PRWeb.knownCulture(UTF8ToString(culture)) ? 1 : 0; },
 });

@@ -216,6 +216,22 @@ var PRWeb = (function () {
     return NaN;
   }
 
+  // Every distinct moment that some culture's strict reading gives the text, in the order of
+  // the cultures.
+  function readAnyCulture(text) {
+    var seen = {}, out = [];
+    PRCultures.forEach(function (culture) {
+      var f = cultureFormats(culture);
+      if (!f) return;
+      var ms = parseText(text, f);
+      if (!isNaN(ms) && !seen[ms]) {
+        seen[ms] = true;
+        out.push(Math.floor(ms / 1000));
+      }
+    });
+    return out;
+  }
+
   // ---- automation API ----
   function runScript(text) {
     if (!Module._pr_web_run_script) throw new Error('the game has not started');
@@ -239,6 +255,7 @@ var PRWeb = (function () {
     var canvas = Module.canvas, r = canvas.getBoundingClientRect();
     function page(p) { return [r.left + p[0] * r.width / canvas.width, r.top + p[1] * r.height / canvas.height]; }
     if (j.point) j.point = page(j.point);
+    if (j.pointer) j.pointer = page(j.pointer);
     if (j.adClose) j.adClose = page(j.adClose);
     return j;
   }
@@ -259,6 +276,9 @@ var PRWeb = (function () {
       var f = cultureFormats(culture);
       return f ? dateText(Date.parse(iso + 'Z'), f) : null;
     },
+    readDateTextInAnyCulture: function (text) {
+      return readAnyCulture(text).map(function (s) { return new Date(s * 1000).toISOString().slice(0, 19); });
+    },
     readDateText: function (text, culture) {
       var f = cultureFormats(culture);
       var ms = f ? parseText(text, f) : NaN;
@@ -267,7 +287,8 @@ var PRWeb = (function () {
     // Where a game point is on the page (CSS pixels): `how` is 'ui' (UI pixels of the reference
     // screen, origin bottom-left), 'world' (world units) or 'script' (a script's screen
     // coordinates, origin top-left); also whether a test ad is up and where its close button
-    // is. {point: [x, y], ad, adClose: [x, y], frames}.
+    // is; where the game saw its pointer in its latest frame.
+    // {point: [x, y], pointer: [x, y], ad, adClose: [x, y], frames}.
     probe: function (x, y, how) {
       var mode = { ui: 0, world: 1, script: 2 }[how || 'ui'];
       if (mode === undefined) throw new Error('probe: how is ui, world or script');
@@ -322,6 +343,7 @@ var PRWeb = (function () {
       return isNaN(ms) ? NaN : Math.floor(ms / 1000);
     },
     knownCulture: function (culture) { return !!cultureFormats(culture); },
+    readAnyCulture: readAnyCulture,
   };
 })();
 
