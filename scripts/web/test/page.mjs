@@ -106,9 +106,9 @@ export async function active(page, objectPath) {
   return r.exit === 0 && r.out[0].activeInHierarchy === true;
 }
 
-export async function tapAt(page, [x, y]) {
+export async function tapAt(page, [x, y], { reachesGame = true } = {}) {
   await page.touchscreen.touchStart(x, y);
-  await pointerReaches(page, [x, y]);
+  if (reachesGame) await pointerReaches(page, [x, y]);
   await waitFrames(page, 2);
   await page.touchscreen.touchEnd();
   await waitFrames(page, 2);

@@ -45,10 +45,14 @@ async function pref(page, key) { return (await ask(page, `pref ${key}`)).value; 
 async function levelText(page) { return (await ask(page, 'text //textLevel')).text; }
 async function scene(page) { return (await ask(page, 'scene')).scene; }
 
-// Level 1 is playable when its level parent is up in the gameplay scene.
+// A level is playable once the gameplay scene has built it under its level parent.
+async function levelBuilt(page) {
+  const r = await run(page, 'scene\ntree //parentLevel');
+  return r.exit === 0 && r.out[0].scene === 'GamePlay' && r.out[1].tree[0].active === true
+    && (r.out[1].tree[0].children || []).length > 0;
+}
 async function waitPlayable(page, seconds = 20) {
-  await waitFor(page, 'a playable level', async () => (await run(page, 'scene')).out[0]?.scene === 'GamePlay'
-    && await active(page, '//parentLevel'), seconds);
+  await waitFor(page, 'a playable level', () => levelBuilt(page), seconds);
   return page.evaluate(() => performance.now());
 }
 
@@ -67,7 +71,8 @@ async function closeTestAd(page) {
   await waitFor(page, 'the test ad to close', async () => {
     const p = await page.evaluate(() => window.pocketRiddles.probe(0, 0, 'ui'));
     if (!p.ad) return true;
-    await tapAt(page, p.adClose);
+    // The ad takes the press itself: the game's pointer never sees it.
+    await tapAt(page, p.adClose, { reachesGame: false });
     return false;
   }, 20);
 }
