@@ -20,7 +20,8 @@ void CheckRoundTrip(const pr::PrefMap& values) {
     const std::string text = pr::EncodePrefs(values);
     const auto back = pr::DecodePrefs(text, why);
     if (!back) Fail(("a written file does not read back: " + why).c_str());
-    if (*back != values) Fail("a written file reads back different values");
+    if (!back->dropped.empty()) Fail("a written file reads back with values dropped");
+    if (back->values != values) Fail("a written file reads back different values");
 }
 
 }  // namespace
@@ -30,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     const auto decoded = pr::DecodePrefs(text, why);
     if (decoded) {
-        CheckRoundTrip(*decoded);
+        // What is kept writes back and reads back the same; what is dropped says which key.
+        CheckRoundTrip(decoded->values);
+        for (const auto& line : decoded->dropped)
+            if (line.rfind("key \"", 0) != 0) Fail("a dropped value without its key");
     } else if (why.empty()) {
         Fail("a refused file without a reason");
     }

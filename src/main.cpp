@@ -20,12 +20,20 @@ int main(int argc, char** argv) {
         std::cout << pr::CommandLine::Usage();
         return 0;
     }
+    // A script is read and checked before anything starts: a refused one writes nothing.
+    std::vector<pr::ScriptCommand> script;
+    if (!cmd.script.empty()) {
+        if (auto err = pr::LoadScript(cmd.script, script)) {
+            std::cerr << "script: " << *err << "\n";
+            return 2;
+        }
+    }
     pr::GameConfig game = pr::MakeGameConfig();
     pr::App app(cmd, game);
     if (auto err = app.Init()) {
         std::cerr << "pocket-riddles: " << *err << "\n";
         return 2;
     }
-    if (cmd.headless) return pr::RunHeadless(app);
+    if (cmd.headless) return pr::RunHeadless(app, cmd.script.empty() ? nullptr : &script);
     return pr::RunWindow(app);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constant.h"
+#include "core/StoredCounter.h"
 #include "core/Tracker.h"
 #include "core/TrackerController.h"
 #include "core/USER_PROPERTIES.h"
@@ -89,7 +90,7 @@ void GameManager::Start() {
     startTimePlay = GameSeconds();
     currentChapter = Chapter::Max;
     PlayerPrefs::SetInt(Constant::CPA_COUNT_SESION,
-                        PlayerPrefs::GetInt(Constant::CPA_COUNT_SESION, 0) + 1);
+                        SaturatingAdd(PlayerPrefs::GetInt(Constant::CPA_COUNT_SESION, 0), 1));
     if (Services* services = GameServices())
         services->Analytics().SetUserId(services->Device().DeviceUniqueIdentifier());
 }
@@ -151,7 +152,7 @@ void GameManager::LoadScene(std::string name) {
 
 void GameManager::SaveTimePlay() {
     float stretch = Time::time() - static_cast<float>(startTimePlay);
-    timePlay = PlayerPrefs::GetInt(Constant::TIME_PLAY, 0) + static_cast<std::int32_t>(stretch);
+    timePlay = SaturatingAdd(PlayerPrefs::GetInt(Constant::TIME_PLAY, 0), WholeSeconds(stretch));
     PlayerPrefs::SetInt(Constant::TIME_PLAY, timePlay);
     startTimePlay = GameSeconds();
     Debug::Log("TimePLay :" + std::to_string(timePlay));

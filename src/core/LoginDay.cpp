@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/StoredCounter.h"
+
 namespace pr {
 
 namespace {
@@ -32,7 +34,7 @@ LoginDayOutcome ClassifyLoginDay(const std::optional<std::string>& lastDayPlay, 
 }
 
 int NextLoginCount(int count) {
-    return count == 14 ? 8 : count + 1;
+    return count == 14 ? 8 : SaturatingAdd(count, 1);
 }
 
 }  // namespace pr

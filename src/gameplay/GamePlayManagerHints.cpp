@@ -2,6 +2,7 @@
 // play mode shows its own hint.
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/StoredCounter.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/HintTally.h"
 #include "monetisation/AdsManager.h"
@@ -25,7 +26,7 @@ void SetActive(const Ref<GameObject>& obj, bool on) {
 // Every hint shown counts; the third and the fifth of the install each send their event once.
 void CountHint() {
     const int before = PlayerPrefs::GetInt(Constant::COUNT_REWARDADS, 0);
-    PlayerPrefs::SetInt(Constant::COUNT_REWARDADS, before + 1);
+    PlayerPrefs::SetInt(Constant::COUNT_REWARDADS, SaturatingAdd(before, 1));
     const char* tally = HintTallyEvent(before);
     if (!tally || PlayerPrefs::GetInt(tally, 0) != 0) return;
     PlayerPrefs::SetInt(tally, 1);

@@ -1,5 +1,7 @@
 #include "puzzles/PlayMode.h"
 
+#include "platform/object/GameObject.h"
+
 namespace pr {
 
 void PlayMode::Setup(PlayScreen&) const {}
@@ -12,5 +14,9 @@ bool PlayMode::Released(LevelManager&) const {
 void PlayMode::EveryFrame(LevelManager&) const {}
 void PlayMode::Success(LevelManager&) const {}
 void PlayMode::ItemFound(LevelManager&, PlayScreen&, Transform*) const {}
+
+void PlayMode::SetActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
 
 }  // namespace pr

@@ -1,8 +1,10 @@
 #pragma once
 #include "gameplay/GameMode.h"
+#include "platform/object/Ref.h"
 
 namespace pr {
 
+class GameObject;
 class LevelManager;
 class PlayScreen;
 class Transform;
@@ -39,6 +41,10 @@ class PlayMode {
     virtual void Success(LevelManager& level) const;
     // The glass found an item (the branch follows the screen's mode, not the level's).
     virtual void ItemFound(LevelManager& level, PlayScreen& screen, Transform* item) const;
+
+  protected:
+    // Switches an optional template or scene object; an empty reference is skipped.
+    static void SetActive(const Ref<GameObject>& obj, bool on);
 };
 
 // The mode of a GameMode value; a value outside the enumeration gets a mode that does nothing.

@@ -16,6 +16,7 @@ import glob
 import json
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -34,7 +35,22 @@ log
 get @GamePlayManager GamePlayManager.levelManager
 text //textLevel
 """
+# A hint bought with a rewarded ad (loaded 2.5 s after the start), then a quit (which saves the
+# play time).
+HINT_PROBE = """wait-until //parentLevel active true 30
+wait 3
+click //btnHint
+wait-until //btnHint active false 10
+scene
+pref MaxLevel
+pref CurrentLevel
+get @GamePlayManager GamePlayManager.levelManager
+text //textLevel
+app quit
+"""
 SERVICES = os.path.join(gamerun.ASSETS, "config", "services.json")
+# A case that has not ended by then is taken as blocked (on a FIFO, say) and killed.
+CASE_TIMEOUT = 120
 
 
 def services(**changes):
@@ -57,10 +73,17 @@ def level1(transform):
 
 
 # (input, what it was fed, setup, expectations)
-#   setup: prefs (bytes or text written as prefs.json, or "dir"), assets {relative: text},
-#          sim (dict or text), script (text instead of PROBE), runs (starts on the same data)
+#   setup: prefs (bytes or text written as prefs.json, or "dir", "fifo", "devzero": a link to
+#          /dev/zero), data {name: text, "dir" or "fifo"} (more entries of the data folder),
+#          assets {relative: text}, sim (dict, text or "fifo"), script (text instead of PROBE),
+#          runs (starts on the same data), data_dir ("loop": a link loop, or a name) instead
+#          of the prepared folder
 #   expect: exit, message (a text in stderr or the log), progress (MaxLevel after, or None),
-#           kept (the refused preference file is kept beside as prefs.json.corrupt-N),
+#           kept (the refused preference file is kept beside as prefs.json.corrupt-N, byte for
+#           byte), dropped (only some values were dropped: the rest is used),
+#           after {key: value or None (absent)} (prefs.json on disk after the run),
+#           untouched {name: "dir", "fifo" or "link"} (entries of the data folder still there as
+#           they were),
 #           screen ("level": a level to play, the default; "empty": the gameplay screen without
 #           a level; "none": no gameplay screen)
 CASES = [
@@ -73,12 +96,23 @@ CASES = [
     ("preference file", '"MaxLevel": "5" (a text)',
      {"prefs": '{"CurrentLevel": 5, "MaxLevel": "5"}'},
      {"exit": 0, "progress": "5"}),
-    ("preference file", '"MaxLevel": 4.5', {"prefs": '{"CurrentLevel": 5, "MaxLevel": 4.5}'},
-     {"exit": 0, "message": "non-integer number", "kept": True}),
-    ("preference file", '"MaxLevel": true', {"prefs": '{"CurrentLevel": 5, "MaxLevel": true}'},
-     {"exit": 0, "message": "holds a boolean", "kept": True}),
-    ("preference file", '"MaxLevel": 99999999999', {"prefs": '{"MaxLevel": 99999999999}'},
-     {"exit": 0, "message": "outside 32 bits", "kept": True}),
+    ("preference file", '"MaxLevel": 4.5 (a decimal)',
+     {"prefs": '{"CurrentLevel": 5, "MaxLevel": 4.5, "FirstOpen": 1}'},
+     {"exit": 0, "message": 'key "MaxLevel" holds a non-integer number', "kept": True,
+      "dropped": True, "after": {"CurrentLevel": 5, "MaxLevel": None}}),
+    ("preference file", '"MaxLevel": true',
+     {"prefs": '{"CurrentLevel": 5, "MaxLevel": true, "FirstOpen": 1}'},
+     {"exit": 0, "message": 'key "MaxLevel" holds a boolean', "kept": True, "dropped": True,
+      "after": {"CurrentLevel": 5, "MaxLevel": None}}),
+    ("preference file", '"MaxLevel": 99999999999',
+     {"prefs": '{"CurrentLevel": 5, "MaxLevel": 99999999999, "FirstOpen": 1}'},
+     {"exit": 0, "message": "outside 32 bits", "kept": True, "dropped": True,
+      "after": {"CurrentLevel": 5, "MaxLevel": None}}),
+    ("preference file", "a decimal, a boolean, null, a number beyond 32 bits and a nested value "
+     "in keys the game does not use",
+     {"prefs": json.dumps(dict(PROGRESS, a=1.5, b=False, c=None, d=2 ** 40, e=[1], f={"g": 1}))},
+     {"exit": 0, "message": 'key "c" holds a null', "kept": True, "dropped": True, "progress": 5,
+      "after": {"MaxLevel": 5, "CurrentLevel": 5, "a": None, "f": None}}),
     ("preference file", "a text value with bytes that are not UTF-8",
      {"prefs": b'{"MaxLevel": 5, "name": "\xff\xfe"}'},
      {"exit": 0, "message": "is not a valid preference file", "kept": True}),
@@ -91,6 +125,38 @@ CASES = [
      {"exit": 0, "progress": 2147483647}),
     ("preference file", "a folder where the file should be", {"prefs": "dir"},
      {"exit": 0, "message": "keeping preferences in memory only"}),
+    ("preference file", "a FIFO where the file should be", {"prefs": "fifo"},
+     {"exit": 0, "message": "not a regular file; keeping preferences in memory only",
+      "untouched": {"prefs.json": "fifo"}}),
+    ("preference file", "a link to an endless device (/dev/zero)", {"prefs": "devzero"},
+     {"exit": 0, "message": "not a regular file; keeping preferences in memory only",
+      "untouched": {"prefs.json": "link"}}),
+    ("preference file", "larger than 4 MiB (valid JSON, MaxLevel 5)",
+     {"prefs": GOOD_PREFS[:-2] + " " * (4 * 1024 * 1024) + "}\n"},
+     {"exit": 0, "message": "(larger than 4 MiB); moved it aside", "kept": True}),
+    ("preference file", "a leftover prefs.json.tmp that is a folder",
+     {"data": {"prefs.json.tmp": "dir"}},
+     {"exit": 0, "progress": 5, "after": {"cpa_count_sesion": 1},
+      "untouched": {"prefs.json.tmp": "dir"}}),
+    ("preference file", "the four stored counters at 2147483647 (a new login day, a hint, a quit)",
+     {"prefs": json.dumps({"CurrentLevel": 8, "MaxLevel": 8, "FirstOpen": 1,
+                           "cpa_count_sesion": 2 ** 31 - 1, "count_login": 2 ** 31 - 1,
+                           "time_play": 2 ** 31 - 1, "count_rewardads": 2 ** 31 - 1,
+                           "last_day_play": "12/20/2026 10:00:00 AM", "login_7_claimed": 1}),
+      "sim": {"clock": "2026-12-23T11:00:00", "culture": "en-US"},
+      "script": HINT_PROBE},
+     {"exit": 0, "progress": 8,
+      "after": {"cpa_count_sesion": 2 ** 31 - 1, "count_login": 2 ** 31 - 1,
+                "time_play": 2 ** 31 - 1, "count_rewardads": 2 ** 31 - 1}}),
+    ("data folder", "log.txt, analytics.jsonl, attribution.jsonl and device-id are FIFOs",
+     {"data": {"log.txt": "fifo", "analytics.jsonl": "fifo", "attribution.jsonl": "fifo",
+               "device-id": "fifo"}},
+     {"exit": 0, "progress": 5, "message": "log.txt: not a regular file; the log stays in memory",
+      "untouched": {"log.txt": "fifo", "analytics.jsonl": "fifo"}}),
+    ("data folder", "--data-dir a link loop", {"data_dir": "loop"},
+     {"exit": 2, "message": "cannot use the data directory"}),
+    ("data folder", "--data-dir a name of 300 characters", {"data_dir": "x" * 300},
+     {"exit": 2, "message": "File name too long"}),
     ("login day (stored date text)", "last_day_play written in another culture (de-DE) read in en-US",
      {"prefs": json.dumps(dict(PROGRESS, last_day_play="23.12.2026, 10:00:00", count_login=3,
                                claimed=1)),
@@ -107,6 +173,8 @@ CASES = [
      {"exit": 2, "message": "clock"}),
     ("simulation file", "an unknown culture", {"sim": {"culture": "xx-NOWHERE"}},
      {"exit": 2, "message": "culture"}),
+    ("simulation file", "a FIFO", {"sim": "fifo"},
+     {"exit": 2, "message": "sim.json: cannot be read (cannot read"}),
     ("services configuration", "the SDK key missing", {"assets": {"config/services.json": services(sdkKey=None)}},
      {"exit": 2, "message": "missing field 'sdkKey'"}),
     ("services configuration", "an ad unit id of the wrong form",
@@ -147,6 +215,40 @@ CASES = [
 ]
 
 
+def make_entry(path, what):
+    """A file of the data folder: "dir", "fifo", "devzero" (a link to /dev/zero), or its bytes."""
+    if what == "dir":
+        os.makedirs(path)
+        with open(os.path.join(path, "inside"), "w") as f:
+            f.write("x")
+    elif what == "fifo":
+        os.mkfifo(path)
+    elif what == "devzero":
+        os.symlink("/dev/zero", path)
+    else:
+        with open(path, "wb") as f:
+            f.write(what if isinstance(what, bytes) else what.encode())
+
+
+def kind_of(path):
+    if os.path.islink(path):
+        return "link"
+    if os.path.isdir(path):
+        return "dir"
+    if os.path.exists(path) and stat.S_ISFIFO(os.stat(path).st_mode):
+        return "fifo"
+    return "file" if os.path.exists(path) else "nothing"
+
+
+def run_game(args):
+    """The finished process, or None when it did not end within CASE_TIMEOUT (it is killed)."""
+    try:
+        return subprocess.run(args, capture_output=True, text=True, env=gamerun.ENV,
+                              timeout=CASE_TIMEOUT, errors="replace")
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def run_case(game, work, case):
     name, fed, setup, expect = case
     data = os.path.join(work, "data")
@@ -155,28 +257,36 @@ def run_case(game, work, case):
         shutil.rmtree(d, ignore_errors=True)
         os.makedirs(d)
     prefs = setup.get("prefs", GOOD_PREFS)
-    path = os.path.join(data, "prefs.json")
-    if prefs == "dir":
-        os.makedirs(path)
-    else:
-        with open(path, "wb") as f:
-            f.write(prefs if isinstance(prefs, bytes) else prefs.encode())
+    make_entry(os.path.join(data, "prefs.json"), prefs)
+    for entry, what in setup.get("data", {}).items():
+        make_entry(os.path.join(data, entry), what)
     for rel, text in setup.get("assets", {}).items():
         os.makedirs(os.path.dirname(os.path.join(assets, rel)), exist_ok=True)
         with open(os.path.join(assets, rel), "w") as f:
             f.write(text)
-    args = [game, "--headless", "--data-dir", data, "--assets", assets]
+    data_arg = data
+    if setup.get("data_dir") == "loop":
+        data_arg = os.path.join(work, "loop-a")
+        for a, b in (("loop-a", "loop-b"), ("loop-b", "loop-a")):
+            if not os.path.lexists(os.path.join(work, a)):
+                os.symlink(b, os.path.join(work, a))
+    elif "data_dir" in setup:
+        data_arg = os.path.join(work, setup["data_dir"])
+    args = [game, "--headless", "--data-dir", data_arg, "--assets", assets]
     if "sim" in setup:
         sim = setup["sim"]
-        with open(os.path.join(work, "sim.json"), "w") as f:
-            f.write(sim if isinstance(sim, str) else json.dumps(sim))
-        args += ["--sim", os.path.join(work, "sim.json")]
+        sim_path = os.path.join(work, "sim.json")
+        if os.path.lexists(sim_path):
+            os.remove(sim_path)
+        make_entry(sim_path, sim if isinstance(sim, str) else json.dumps(sim))
+        args += ["--sim", sim_path]
     with open(os.path.join(work, "probe.script"), "w") as f:
         f.write(setup.get("script", PROBE))
     args += ["--script", os.path.join(work, "probe.script")]
     for _ in range(setup.get("runs", 1)):
-        proc = subprocess.run(args, capture_output=True, text=True, env=gamerun.ENV, timeout=600,
-                              errors="replace")
+        proc = run_game(args)
+        if proc is None:
+            return [f"did not end within {CASE_TIMEOUT} s (blocked?)"], "blocked"
     printed = {}
     for line in proc.stdout.splitlines():
         j = json.loads(line)
@@ -191,7 +301,7 @@ def run_case(game, work, case):
         elif "log" in j:
             printed["log"] = j["log"]
     log_text = ""
-    if os.path.isfile(os.path.join(data, "log.txt")):
+    if kind_of(os.path.join(data, "log.txt")) == "file":
         with open(os.path.join(data, "log.txt"), errors="replace") as f:
             log_text = f.read()
     problems = []
@@ -206,7 +316,8 @@ def run_case(game, work, case):
     if expect["exit"] == 0 and screen != expect.get("screen", "level"):
         problems.append(f"screen {screen}, expected {expect.get('screen', 'level')}")
     message = expect.get("message")
-    if message and message not in proc.stderr and message not in log_text:
+    printed_log = "\n".join(printed.get("log", []))
+    if message and all(message not in t for t in (proc.stderr, log_text, printed_log)):
         problems.append(f"no message with {message!r}")
     if "progress" in expect and printed.get("MaxLevel") != expect["progress"] \
             and expect["exit"] == 0:
@@ -221,10 +332,29 @@ def run_case(game, work, case):
             want = prefs if isinstance(prefs, bytes) else prefs.encode()
             if original != want:
                 problems.append("the kept preference file differs from what was there")
+    problems += check_after(data, expect)
+    shown_kept = kept and ("copy" if expect.get("dropped") else "moved")
     shown = subprocess.CompletedProcess(proc.args, proc.returncode, proc.stdout,
                                         proc.stderr.replace(work + "/", ""))
-    outcome = describe(shown, printed, log_text.replace(work + "/", ""), kept, message)
+    outcome = describe(shown, printed, log_text.replace(work + "/", ""), shown_kept, message)
     return problems, outcome
+
+
+def check_after(data, expect):
+    """What must hold in the data folder after the run: stored values and untouched entries."""
+    problems = []
+    if "after" in expect:
+        try:
+            stored = gamerun.read_prefs(data)
+        except (gamerun.PrefsError, OSError) as e:
+            return [f"prefs.json after the run: {e}"]
+        for key, value in expect["after"].items():
+            if stored.get(key) != value:
+                problems.append(f"stored {key} is {stored.get(key)!r}, expected {value!r}")
+    for entry, kind in expect.get("untouched", {}).items():
+        if kind_of(os.path.join(data, entry)) != kind:
+            problems.append(f"{entry} is now {kind_of(os.path.join(data, entry))}, was {kind}")
+    return problems
 
 
 def first_line(text, needle):
@@ -245,8 +375,10 @@ def describe(proc, printed, log_text, kept, needle):
     line = first_line(log_text, needle) if needle else ""
     if line:
         parts.append(f"log: `{clip(line)}`")
-    if kept:
+    if kept == "moved":
         parts.append("file kept as prefs.json.corrupt-1, store starts empty")
+    elif kept == "copy":
+        parts.append("a byte copy kept as prefs.json.corrupt-1, every other value used")
     if "text" not in printed:
         shown = "no gameplay screen"
     else:

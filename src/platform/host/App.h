@@ -8,6 +8,7 @@
 #include "platform/host/AutomationHooks.h"
 #include "platform/host/CommandLine.h"
 #include "platform/object/World.h"
+#include "platform/store/FolderLock.h"
 
 namespace pr {
 
@@ -33,15 +34,21 @@ class App {
 
     World& world() { return *world_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // False when another running copy holds the data folder: this one must write nothing there
+    // (no preferences, log, records, device id, caches or screenshots).
+    bool writesDataDir() const;
     const CommandLine& commandLine() const { return cmd_; }
     bool quitRequested() const { return world_->quitRequested(); }
     AutomationHooks& hooks() { return hooks_; }
 
   private:
+    std::optional<std::string> PrepareDataDir();
+
     CommandLine cmd_;
     GameConfig game_;
     std::unique_ptr<World> world_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<FolderLock> lock_;  // held for the whole run
     bool quit_ = false;
     AutomationHooks hooks_;
 };

@@ -7,6 +7,7 @@
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
 #include "platform/host/ObjectPath.h"
+#include "platform/host/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
@@ -120,10 +121,11 @@ Vec2 AutomationDriver::ToInput(double x, double y, bool world) const {
         Camera* cam = Camera::main();
         if (cam) return cam->WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
         Camera fallback;  // the default camera, centred at the origin
-        return {Camera::kReferenceWidth / 2 + static_cast<float>(x) * fallback.pixelsPerUnit(),
-                Camera::kReferenceHeight / 2 + static_cast<float>(y) * fallback.pixelsPerUnit()};
+        const Vec2 mid = Screen::fit().canvas * 0.5f;
+        return {mid.x + static_cast<float>(x) * fallback.pixelsPerUnit(),
+                mid.y + static_cast<float>(y) * fallback.pixelsPerUnit()};
     }
-    return {static_cast<float>(x), Camera::kReferenceHeight - static_cast<float>(y)};
+    return {static_cast<float>(x), Screen::fit().canvas.y - static_cast<float>(y)};
 }
 
 std::optional<std::string> AutomationDriver::Execute(const ScriptCommand& c) {

@@ -15,7 +15,8 @@ std::string CommandLine::Usage() {
            "  --assets DIR          an asset folder searched before the shipped one\n"
            "  --scene NAME          start in this scene instead of the start-up screen\n"
            "  --seed N              seed of the random numbers\n"
-           "  --size WxH            window size (default 540x960)\n"
+           "  --size WxH            screen size: the window's (default 540x960), or headless\n"
+           "                        the screen's in pixels (default 1080x1920)\n"
            "  --help                this text\n";
 }
 
@@ -63,6 +64,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
                     !ParseWholeNumber(v.substr(0, x), out.width, 64, 8192) ||
                     !ParseWholeNumber(v.substr(x + 1), out.height, 64, 8192))
                     return "--size takes WIDTHxHEIGHT, not \"" + v + "\"";
+                out.sizeGiven = true;
             }
         } else {
             return "unknown option \"" + a + "\"";

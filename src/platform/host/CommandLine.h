@@ -17,6 +17,7 @@ struct CommandLine {
     unsigned seed = 1;
     bool seedGiven = false;
     int width = 540, height = 960;
+    bool sizeGiven = false;  // headless runs default to the 1080 × 1920 reference screen
     bool help = false;
 
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

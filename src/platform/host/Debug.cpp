@@ -1,8 +1,11 @@
 #include "platform/host/Debug.h"
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+
+#include "platform/store/FileOps.h"
 
 namespace pr::Debug {
 
@@ -10,7 +13,7 @@ namespace {
 struct LogState {
     std::vector<std::string> lines;
     size_t taken = 0;
-    std::ofstream file;
+    int fd = -1;  // log.txt, appended to
     bool echo = false;
     std::function<std::string(const std::string&)> filter;
 };
@@ -25,7 +28,7 @@ void Write(std::string line) {
     auto& s = S();
     if (s.filter) line = s.filter(line);
     if (s.echo) std::cerr << line << '\n';
-    if (s.file.is_open()) s.file << line << '\n' << std::flush;
+    if (s.fd >= 0) WriteAll(s.fd, line + '\n');
     if (s.lines.size() >= kMaxLines) {
         size_t drop = kMaxLines / 2;
         s.lines.erase(s.lines.begin(), s.lines.begin() + drop);
@@ -47,8 +50,12 @@ void LogError(std::string_view line) {
 
 void SetFile(const std::filesystem::path& file) {
     auto& s = S();
-    if (s.file.is_open()) s.file.close();
-    if (!file.empty()) s.file.open(file, std::ios::app);
+    if (s.fd >= 0) ::close(s.fd);
+    s.fd = -1;
+    if (file.empty()) return;
+    std::string why;
+    s.fd = OpenForAppend(file, why);
+    if (s.fd < 0) Write("log: " + why + "; the log stays in memory");
 }
 
 void SetFilter(std::function<std::string(const std::string&)> filter) {

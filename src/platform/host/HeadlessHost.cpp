@@ -1,7 +1,9 @@
 #include "platform/host/HeadlessHost.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "platform/host/App.h"
 #include "platform/host/AutomationDriver.h"
@@ -12,23 +14,31 @@ namespace pr {
 namespace {
 constexpr double kFrame = 1.0 / 50.0;
 
-int RunScript(App& app, const std::string& script) {
-    AutomationDriver driver(app, std::cout, std::cerr);
-    if (script == "-") return driver.Run(std::cin);
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << "script: cannot open " << script << "\n";
-        return 2;
-    }
-    return driver.Run(in);
+std::optional<std::string> Parse(std::istream& in, const std::string& name,
+                                 std::vector<ScriptCommand>& out) {
+    ScriptParseResult parsed = ParseScript(in);
+    if (in.bad()) return "cannot read " + name;
+    if (parsed.error) return *parsed.error;
+    out = std::move(parsed.commands);
+    return std::nullopt;
 }
 }  // namespace
 
-int RunHeadless(App& app) {
+std::optional<std::string> LoadScript(const std::string& path, std::vector<ScriptCommand>& out) {
+    if (path == "-") return Parse(std::cin, "standard input", out);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return path + " is a folder, not a script";
+    std::ifstream in(path);
+    if (!in) return "cannot open " + path;
+    return Parse(in, path, out);
+}
+
+int RunHeadless(App& app, const std::vector<ScriptCommand>* script) {
     const CommandLine& cmd = app.commandLine();
     int code = 0;
-    if (!cmd.script.empty()) {
-        code = RunScript(app, cmd.script);
+    if (script) {
+        AutomationDriver driver(app, std::cout, std::cerr);
+        code = driver.Run(*script);
     } else {
         long frames = cmd.frames.value_or(250);
         for (long i = 0; i < frames && !app.quitRequested(); ++i) app.Frame(kFrame);

@@ -9,6 +9,7 @@
 #include "platform/tween/AnimationModule.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenLayout.h"
 
 namespace pr {
 
@@ -18,6 +19,7 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.scenes().SetBuilder(SceneLoader::Builder());
     world.scenes().SetExists(&SceneLoader::Exists);
     if (auto err = ServicesModule::Install(app)) return err;
+    world.AddModule(std::make_unique<ScreenLayout>(world));
     auto* events = world.AddModule(std::make_unique<EventSystem>());
     app.hooks().typeText = [events](const std::string& text) -> std::string {
         if (!events->focused()) return "no input field is focused";
@@ -29,8 +31,11 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(app.commandLine().headless ? AudioModule::CreateSilent(&world)
                                                : AudioModule::CreateForWindow(&world));
-    // SVG rasters are kept across runs of the window; headless runs start fresh each time.
-    if (!app.commandLine().headless) RenderAssets::Register(app.dataDir() / "raster-cache");
+    // SVG rasters are kept across runs of the window; headless runs start fresh each time, and
+    // so does a copy that must not write the data folder.
+    if (!app.commandLine().headless)
+        RenderAssets::Register(app.writesDataDir() ? app.dataDir() / "raster-cache"
+                                                   : std::filesystem::path());
     auto* render = world.AddModule(std::make_unique<RenderModule>(world));
     app.hooks().screenshot = [render](const std::string& file) {
         return render->Capture(file).value_or("");

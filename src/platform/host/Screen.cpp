@@ -1,31 +1,72 @@
 #include "platform/host/Screen.h"
 
-#include "platform/render/Camera.h"
+#include <algorithm>
 
 namespace pr {
 
 namespace {
-int screenWidth = static_cast<int>(Camera::kReferenceWidth);
-int screenHeight = static_cast<int>(Camera::kReferenceHeight);
+struct State {
+    int width = int(ScreenFit::kReferenceWidth);
+    int height = int(ScreenFit::kReferenceHeight);
+    SafeInsets insets;
+    ScreenFit fit;
+    std::uint32_t revision = 0;
+
+    void Changed() {
+        fit = ScreenFit::Of(width, height, insets);
+        ++revision;
+    }
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
 }  // namespace
 
 int Screen::width() {
-    return screenWidth;
+    return Current().width;
 }
 
 int Screen::height() {
-    return screenHeight;
+    return Current().height;
 }
 
 void Screen::SetResolution(int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    screenWidth = width;
-    screenHeight = height;
+    State& s = Current();
+    if (width <= 0 || height <= 0 || (width == s.width && height == s.height)) return;
+    s.width = width;
+    s.height = height;
+    s.Changed();
 }
 
 void Screen::ResetResolution() {
-    screenWidth = static_cast<int>(Camera::kReferenceWidth);
-    screenHeight = static_cast<int>(Camera::kReferenceHeight);
+    State& s = Current();
+    s.width = int(ScreenFit::kReferenceWidth);
+    s.height = int(ScreenFit::kReferenceHeight);
+    s.insets = {};
+    s.Changed();
+}
+
+SafeInsets Screen::safeArea() {
+    return Current().insets;
+}
+
+void Screen::SetSafeArea(SafeInsets in) {
+    in = {std::max(0.0f, in.left), std::max(0.0f, in.right), std::max(0.0f, in.top),
+          std::max(0.0f, in.bottom)};
+    State& s = Current();
+    if (in == s.insets) return;
+    s.insets = in;
+    s.Changed();
+}
+
+const ScreenFit& Screen::fit() {
+    return Current().fit;
+}
+
+std::uint32_t Screen::revision() {
+    return Current().revision;
 }
 
 }  // namespace pr

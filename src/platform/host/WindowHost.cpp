@@ -10,6 +10,7 @@
 
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
+#include "platform/host/Screen.h"
 #include "platform/host/WindowInput.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
@@ -47,6 +48,7 @@ class WindowLoop {
     void Key(const SDL_Event& e, const InputEvent& ev);
     void Screenshot();
     void Pace(Uint64 frameStart);
+    void FollowWindowSize();
 
     App& app_;
     Renderer& renderer_;
@@ -104,11 +106,33 @@ void WindowLoop::Screenshot() {
     screenshot_ = false;
     auto* render = app_.world().GetModule<RenderModule>();
     if (!render) return;
+    if (!app_.writesDataDir()) {
+        Debug::Log("screenshot not taken: another copy of the game holds the data folder");
+        return;
+    }
     const auto file = NextScreenshot(app_.dataDir());
     if (auto err = render->Capture(file))
         Debug::LogError(*err);
     else
         Debug::Log("screenshot saved: " + file.string());
+}
+
+// The screen is the window's drawable, in pixels; the pointer maps through the same fit the
+// renderer draws with. Checked every frame, so a live resize lays out again at once.
+void WindowLoop::FollowWindowSize() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    if (SDL_GetRendererOutputSize(renderer_.native(), &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    SDL_GetWindowSize(SDL_RenderGetWindow(renderer_.native()), &ww, &wh);
+    Screen::SetResolution(ow, oh);
+    const ScreenFit& fit = Screen::fit();
+    WindowToCanvas map;
+    map.windowW = float(ww > 0 ? ww : ow);
+    map.windowH = float(wh > 0 ? wh : oh);
+    map.outputW = float(ow);
+    map.outputH = float(oh);
+    map.viewport = {0, 0, ow, oh};
+    map.scale = fit.scale;
+    input_.SetMapping(map);
 }
 
 void WindowLoop::Pace(Uint64 frameStart) {
@@ -123,7 +147,9 @@ void WindowLoop::Pace(Uint64 frameStart) {
 int WindowLoop::Run() {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    FollowWindowSize();
     while (Pump() && !app_.quitRequested()) {
+        FollowWindowSize();
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(kMaxDt, double(now - last) / freq);
         last = now;

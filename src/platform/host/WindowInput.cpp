@@ -7,10 +7,18 @@
 namespace pr {
 
 namespace {
-Vec2 FromCanvas(float x, float y) {
-    return WorldView::CanvasToUi({x, y});
+Vec2 Ui(SDL_FPoint canvas) {
+    return WorldView::CanvasToUi(canvas);
 }
 }  // namespace
+
+SDL_FPoint WindowToCanvas::FromFraction(float fx, float fy) const {
+    return {(fx * outputW - float(viewport.x)) / scale, (fy * outputH - float(viewport.y)) / scale};
+}
+
+SDL_FPoint WindowToCanvas::FromPoints(float x, float y) const {
+    return FromFraction(x / std::max(1.0f, windowW), y / std::max(1.0f, windowH));
+}
 
 KeyCode WindowInput::KeyOf(SDL_Keycode key) {
     switch (key) {
@@ -52,20 +60,20 @@ int WindowInput::Release(SDL_FingerID id) {
 
 std::optional<InputEvent> WindowInput::Translate(const SDL_Event& e) {
     using K = InputEvent::Kind;
-    const float w = WorldView::kCanvasWidth, h = WorldView::kCanvasHeight;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             return InputEvent{e.type == SDL_MOUSEBUTTONDOWN ? K::PointerDown : K::PointerUp,
-                              FromCanvas(float(e.button.x), float(e.button.y))};
+                              Ui(map_.FromPoints(float(e.button.x), float(e.button.y)))};
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            return InputEvent{K::PointerMove, FromCanvas(float(e.motion.x), float(e.motion.y))};
+            return InputEvent{K::PointerMove,
+                              Ui(map_.FromPoints(float(e.motion.x), float(e.motion.y)))};
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Vec2 p = FromCanvas(e.tfinger.x * w, e.tfinger.y * h);
+            const Vec2 p = Ui(map_.FromFraction(e.tfinger.x, e.tfinger.y));
             if (e.type == SDL_FINGERDOWN)
                 return InputEvent{K::TouchDown, p, SlotFor(e.tfinger.fingerId)};
             if (e.type == SDL_FINGERUP)

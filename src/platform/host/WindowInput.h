@@ -1,8 +1,8 @@
 #pragma once
 // SDL's mouse, touch and key events as the engine's input events. Positions come out in
-// reference pixels, origin bottom-left, y up. With the renderer's logical size set, SDL has
-// already mapped mouse positions to canvas pixels (y down) and finger positions to 0..1
-// across the canvas, bars excluded; only the y flip and the finger scale are left.
+// canvas units, origin bottom-left, y up. SDL gives mouse positions in window points and
+// finger positions as 0..1 across the window; the mapping (set by the window host each frame
+// from its renderer) takes them to output pixels, then through the canvas's viewport and scale.
 #include <SDL.h>
 
 #include <optional>
@@ -12,8 +12,22 @@
 
 namespace pr {
 
+// Window points to canvas units (y down). The default is a 1080 × 1920 window showing the
+// reference canvas one to one.
+struct WindowToCanvas {
+    float windowW = 1080, windowH = 1920;  // window size in points
+    float outputW = 1080, outputH = 1920;  // drawable size in pixels
+    SDL_Rect viewport{0, 0, 1080, 1920};   // the canvas on the output
+    float scale = 1;                       // output pixels per canvas unit
+
+    SDL_FPoint FromPoints(float x, float y) const;
+    SDL_FPoint FromFraction(float fx, float fy) const;
+};
+
 class WindowInput {
   public:
+    void SetMapping(const WindowToCanvas& map) { map_ = map; }
+
     // The pointer or key event for an SDL event; nothing for events the game does not take
     // (other buttons, mouse events that SDL made up from touches, unknown keys).
     std::optional<InputEvent> Translate(const SDL_Event& e);
@@ -27,6 +41,7 @@ class WindowInput {
     int SlotFor(SDL_FingerID id);
     int Release(SDL_FingerID id);
     std::vector<std::optional<SDL_FingerID>> slots_;
+    WindowToCanvas map_;
 };
 
 }  // namespace pr

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/host/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
@@ -7,15 +8,23 @@
 namespace pr {
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 s) const {
-    Vec3 c = transform()->position();
-    float ppu = pixelsPerUnit();
-    return {c.x + (s.x - kReferenceWidth / 2) / ppu, c.y + (s.y - kReferenceHeight / 2) / ppu, 0};
+    const Vec3 c = transform()->position();
+    const float ppu = pixelsPerUnit();
+    const Vec2 mid = Screen::fit().canvas * 0.5f;
+    return {c.x + (s.x - mid.x) / ppu, c.y + (s.y - mid.y) / ppu, 0};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 w) const {
-    Vec3 c = transform()->position();
-    float ppu = pixelsPerUnit();
-    return {kReferenceWidth / 2 + (w.x - c.x) * ppu, kReferenceHeight / 2 + (w.y - c.y) * ppu};
+    const Vec3 c = transform()->position();
+    const float ppu = pixelsPerUnit();
+    const Vec2 mid = Screen::fit().canvas * 0.5f;
+    return {mid.x + (w.x - c.x) * ppu, mid.y + (w.y - c.y) * ppu};
+}
+
+Rect Camera::VisibleWorldRect() const {
+    const Vec3 c = transform()->position();
+    const Vec2 size = Screen::fit().canvas * (1.0f / pixelsPerUnit());
+    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
 }
 
 Camera* Camera::main() {

@@ -4,9 +4,10 @@
 
 namespace pr {
 
-// An orthographic camera over the 1080×1920 portrait reference screen. orthographicSize is
-// half the visible height in world units; screen points are reference pixels, origin
-// bottom-left, y up.
+// An orthographic camera. orthographicSize is half the height of the play picture in world
+// units: the picture of the 1080×1920 reference screen, which stays whole on every screen
+// shape while the view grows on the long side (Screen::fit()). Screen points are canvas units,
+// origin bottom-left, y up.
 class Camera : public Behaviour {
   public:
     static constexpr float kReferenceWidth = 1080;
@@ -18,6 +19,8 @@ class Camera : public Behaviour {
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec3 world) const;
     float pixelsPerUnit() const { return kReferenceHeight / (2 * orthographicSize); }
+    // What the current screen shows of the world.
+    Rect VisibleWorldRect() const;
 
     // The camera tagged "MainCamera" (or the first live one).
     static Camera* main();

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/host/Screen.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -39,7 +40,11 @@ void RenderModule::Render() {
 Renderer* RenderModule::RenderNow(std::string* error) {
     Renderer* r = attached_;
     if (!r) {
-        if (!offscreen_) offscreen_ = Renderer::CreateOffscreen(offscreenW_, offscreenH_, error);
+        const int w = offscreenW_ > 0 ? offscreenW_ : Screen::width();
+        const int h = offscreenH_ > 0 ? offscreenH_ : Screen::height();
+        if (offscreen_ && (offscreen_->outputWidth() != w || offscreen_->outputHeight() != h))
+            offscreen_.reset();
+        if (!offscreen_) offscreen_ = Renderer::CreateOffscreen(w, h, error);
         r = offscreen_.get();
     }
     if (!r) return nullptr;
@@ -52,8 +57,14 @@ std::optional<std::string> RenderModule::Capture(const std::filesystem::path& fi
     std::string error;
     Renderer* r = RenderNow(&error);
     if (!r) return "screenshot: " + error;
+    // The file goes into a folder that exists: a mistyped folder is an error, not a new folder.
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, ec))
+        return "screenshot " + file.string() + ": the folder " + folder.string() +
+               " does not exist";
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        return "screenshot " + file.string() + ": not a regular file";
     if (!r->SavePNG(file, &error)) return "screenshot " + file.string() + ": " + error;
     return std::nullopt;
 }

@@ -4,8 +4,9 @@
 //
 // The window host attaches its renderer and the frame is drawn and shown every frame.
 // Without one (headless) nothing is drawn until a picture is asked for: RenderNow() draws the
-// current state once into an offscreen renderer made on first use (1080 × 1920 unless
-// SetOffscreenSize says otherwise), and Capture() saves that picture as PNG.
+// current state once into an offscreen renderer of the screen's size (Screen, made again when
+// the screen changes) unless SetOffscreenSize fixes another, and Capture() saves that picture
+// as PNG at that size.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,7 +47,7 @@ class RenderModule : public Module {
     // presenting it; read it with ReadPixels(). nullptr, and why in `error`, when no renderer
     // can be made.
     Renderer* RenderNow(std::string* error = nullptr);
-    // RenderNow, then writes the picture (reference size) as PNG; nullopt on success.
+    // RenderNow, then writes the picture (the output's size) as PNG; nullopt on success.
     std::optional<std::string> Capture(const std::filesystem::path& file);
 
     // Drawn after the services' overlays, in the order added, in canvas pixels.
@@ -60,7 +61,7 @@ class RenderModule : public Module {
     World& world_;
     Renderer* attached_ = nullptr;
     std::unique_ptr<Renderer> offscreen_;
-    int offscreenW_ = 1080, offscreenH_ = 1920;
+    int offscreenW_ = 0, offscreenH_ = 0;  // 0: the screen's size
     std::vector<std::function<void(Renderer&)>> overlays_;
     WorldPass worldPass_;
     Stats stats_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/host/Screen.h"
+
 #include "platform/render/LineGeometry.h"
 #include "platform/render/ShineGeometry.h"
 #include "platform/render/TextLayout.h"
@@ -23,7 +25,6 @@ SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
-    SDL_RenderSetLogicalSize(renderer_, kReferenceWidth, kReferenceHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -79,22 +80,29 @@ std::string Renderer::backendName() const {
 void Renderer::UpdateOutputSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = 1;
+    const Vec2 canvas = Screen::fit().canvas;
+    if (w == outputW_ && h == outputH_ && canvas.x == canvasW_ && canvas.y == canvasH_) return;
     outputW_ = w;
     outputH_ = h;
-    // The same fit SDL's logical size uses: full width (bars above and below) when the output
-    // is taller than the canvas, else full height (bars at the sides).
-    const float want = float(kReferenceWidth) / kReferenceHeight, real = float(w) / h;
-    if (std::fabs(want - real) < 0.0001f) {
-        scale_ = float(w) / kReferenceWidth;
-        viewport_ = {0, 0, w, h};
-    } else if (want > real) {
-        scale_ = float(w) / kReferenceWidth;
-        const int vh = int(std::floor(kReferenceHeight * scale_));
-        viewport_ = {0, (h - vh) / 2, w, vh};
-    } else {
-        scale_ = float(h) / kReferenceHeight;
-        const int vw = int(std::floor(kReferenceWidth * scale_));
-        viewport_ = {(w - vw) / 2, 0, vw, h};
+    canvasW_ = canvas.x;
+    canvasH_ = canvas.y;
+    // The screen's canvas fills an output of the screen's shape; an output of another shape
+    // (a test's small renderer, a tool's sheet) shows it whole with bars on the longer side.
+    scale_ = std::min(float(w) / canvasW_, float(h) / canvasH_);
+    const int vw = std::min(w, int(std::floor(canvasW_ * scale_ + 1e-3f)));
+    const int vh = std::min(h, int(std::floor(canvasH_ * scale_ + 1e-3f)));
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, scale_, scale_);
+    viewport_ = {0, 0, w, h};
+    if (vw < w || vh < h) {
+        // SDL takes the viewport in scaled units and truncates it to output pixels: aim at the
+        // centred position and keep where it lands.
+        const int sx = int(std::ceil((w - vw) / 2 / scale_ - 1e-4f));
+        const int sy = int(std::ceil((h - vh) / 2 / scale_ - 1e-4f));
+        // One unit more each way, as the truncation may lose the last output pixel.
+        const SDL_Rect v{sx, sy, int(std::ceil(canvasW_)) + 1, int(std::ceil(canvasH_)) + 1};
+        SDL_RenderSetViewport(renderer_, &v);
+        viewport_ = {int(sx * scale_), int(sy * scale_), vw, vh};
     }
 }
 
@@ -114,7 +122,7 @@ void Renderer::BeginFrame(Color32 clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     // One pixel beyond the canvas each way: scaled edges round down, and the viewport clips.
-    SDL_FRect all{-1, -1, kReferenceWidth + 2.0f, kReferenceHeight + 2.0f};
+    SDL_FRect all{-1, -1, canvasW_ + 2.0f, canvasH_ + 2.0f};
     SDL_RenderFillRectF(renderer_, &all);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -340,16 +348,34 @@ SDL_FPoint Renderer::DrawText(const TextStyle& style, std::string_view utf8, con
     return {layout.width / scale_, layout.height / scale_};
 }
 
-RgbaImage Renderer::ReadPixels() {
+RgbaImage Renderer::ReadOutputPixels() {
     RgbaImage img(viewport_.w, viewport_.h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                             viewport_.w * 4) != 0)
-        return RgbaImage(kReferenceWidth, kReferenceHeight);
-    return img.Resized(kReferenceWidth, kReferenceHeight);
+    // Read with the whole output as the viewport: SDL reads relative to the current one.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const int rc = SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGBA32,
+                                        img.rgba.data(), viewport_.w * 4);
+    outputW_ = 0;  // the next frame sets the scale and viewport again
+    UpdateOutputSize();
+    if (rc != 0) return RgbaImage(viewport_.w, viewport_.h);
+    return img;
+}
+
+RgbaImage Renderer::ReadPixels() {
+    const int w = int(std::lround(canvasW_)), h = int(std::lround(canvasH_));
+    RgbaImage img = ReadOutputPixels();
+    if (img.width == w && img.height == h) return img;
+    return img.Resized(w, h);
+}
+
+RgbaImage Renderer::ReadScreenPixels() {
+    RgbaImage img = ReadOutputPixels();
+    if (img.width == Screen::width() && img.height == Screen::height()) return img;
+    return img.Resized(Screen::width(), Screen::height());
 }
 
 bool Renderer::SavePNG(const std::filesystem::path& file, std::string* error) {
-    return ReadPixels().SavePNG(file, error);
+    return ReadScreenPixels().SavePNG(file, error);
 }
 
 }  // namespace pr

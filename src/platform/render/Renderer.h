@@ -2,10 +2,11 @@
 // The drawing back end over SDL_Renderer, on a window or offscreen (a software renderer on a
 // surface, which needs no display and works with SDL_VIDEODRIVER=dummy).
 //
-// Callers draw in reference pixels: a 1080 × 1920 portrait canvas, origin top-left, y down,
-// geometry already transformed to the screen. The canvas is scaled to the output keeping its
-// aspect, with black bars on the longer side. SDL reports mouse and touch positions of a
-// window renderer in reference pixels already; OutputToReference serves other sources.
+// Callers draw in canvas units: the screen's canvas (Screen::fit(), at least 1080 × 1920 and
+// of the screen's shape), origin top-left, y down, geometry already transformed to the screen.
+// The canvas is scaled to the output keeping its aspect; an output of the screen's shape is
+// filled edge to edge, another one gets black bars on its longer side. OutputToReference maps
+// output pixels (a window's mouse, once scaled from window points) to canvas units.
 // Textures get their GPU copy on first draw; text is rendered at the output's pixel size and
 // cached.
 #include <SDL.h>
@@ -57,7 +58,9 @@ class Renderer {
     int outputHeight() const { return outputH_; }
     // The canvas on the output, in output pixels (the rest is bars).
     const SDL_Rect& viewport() const { return viewport_; }
-    // Output pixels per reference pixel.
+    float canvasWidth() const { return canvasW_; }
+    float canvasHeight() const { return canvasH_; }
+    // Output pixels per canvas unit.
     float outputScale() const { return scale_; }
     SDL_FPoint OutputToReference(SDL_FPoint outputPixel) const;
 
@@ -90,8 +93,14 @@ class Renderer {
     SDL_FPoint MeasureText(const TextStyle& style, std::string_view utf8, float maxWidth);
 
     // The canvas of the frame being drawn (read it before Present() on a window), resampled to
-    // the reference size if the output is another size.
+    // the canvas size in canvas units if the output is another size.
     RgbaImage ReadPixels();
+    // The canvas as the output shows it, one pixel per output pixel.
+    RgbaImage ReadOutputPixels();
+    // The canvas at the screen's size in pixels (Screen): the output's pixels when the output
+    // is the screen, as in both hosts.
+    RgbaImage ReadScreenPixels();
+    // Writes ReadScreenPixels() as PNG.
     bool SavePNG(const std::filesystem::path& file, std::string* error = nullptr);
 
     FontCache& fonts() { return fonts_; }
@@ -115,6 +124,7 @@ class Renderer {
     std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
     int outputW_ = 0;
     int outputH_ = 0;
+    float canvasW_ = 0, canvasH_ = 0;
     SDL_Rect viewport_{0, 0, 0, 0};
     float scale_ = 1;
     std::vector<SDL_Rect> clips_;

@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <system_error>
 
 #include "platform/render/Texture.h"
 
@@ -16,6 +22,62 @@ SDL_Surface* WrapSurface(const RgbaImage& img) {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
                                               img.height, 32, img.width * 4,
                                               SDL_PIXELFORMAT_RGBA32);
+}
+
+// An SDL stream that collects what is written to it in a string.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(text->size())
+                                                              : 0;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes the bytes to a temporary file beside `file` and renames it over `file`, checking every
+// write and the close, so that a full disk is an error and never leaves a cut-off file.
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+    const std::filesystem::path temp =
+        file.string() + ".tmp-" + std::to_string(static_cast<long>(::getpid()));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    int failure = 0;
+    for (std::size_t done = 0; done < bytes.size() && !failure;) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            failure = n < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && !failure) failure = errno;
+    if (!failure && ::rename(temp.c_str(), file.c_str()) != 0) failure = errno;
+    if (failure) {
+        ::unlink(temp.c_str());
+        error = std::strerror(failure);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,10 +118,18 @@ bool RgbaImage::SavePNG(const std::filesystem::path& file, std::string* error) c
         if (error) *error = empty() ? "empty image" : SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-    if (!ok && error) *error = IMG_GetError();
+    std::string png;
+    SDL_RWops* out = StringWriter(png);
+    const bool encoded = out && IMG_SavePNG_RW(s, out, 1) == 0;
+    if (!encoded && error) *error = IMG_GetError();
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) return false;
+    std::string why;
+    if (!WriteWholeFile(file, png, why)) {
+        if (error) *error = why;
+        return false;
+    }
+    return true;
 }
 
 RgbaImage RgbaImage::Resized(int w, int h) const {

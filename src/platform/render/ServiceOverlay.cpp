@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/host/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldView.h"
@@ -12,10 +13,16 @@ namespace pr {
 
 namespace {
 
-constexpr float kW = WorldView::kCanvasWidth, kH = WorldView::kCanvasHeight;
+// The canvas size in canvas units, and the safe area (UI space, y up).
+Vec2 Canvas() {
+    return Screen::fit().canvas;
+}
+Rect Safe() {
+    return Screen::fit().safe;
+}
 
 SDL_FRect ToCanvas(const Rect& r) {
-    return {r.x, kH - r.y - r.height, r.width, r.height};
+    return {r.x, Canvas().y - r.y - r.height, r.width, r.height};
 }
 
 TextStyle Style(int size, Color32 color, bool bold = false) {
@@ -38,25 +45,28 @@ void Pill(Renderer& r, const SDL_FRect& box, Color32 color) {
 }  // namespace
 
 Rect ServiceOverlay::CloseButton() {
-    return {kW - 150, kH - 150, 110, 110};
+    const Rect safe = Safe();
+    return {safe.x + safe.width - 150, safe.y + safe.height - 150, 110, 110};
 }
 
+// Placed along the safe area's edges: a bottom banner sits above a home bar.
 Rect ServiceOverlay::BannerRect(const BannerState& b) {
-    const float w = b.widthPixels > 0 ? std::min(b.widthPixels, kW) : kW;
-    float x = (kW - w) / 2;
+    const Rect safe = Safe();
+    const float w = b.widthPixels > 0 ? std::min(b.widthPixels, safe.width) : safe.width;
+    float x = safe.x + (safe.width - w) / 2;
     if (b.position == BannerPosition::TopLeft || b.position == BannerPosition::BottomLeft ||
         b.position == BannerPosition::CenterLeft)
-        x = 0;
+        x = safe.x;
     if (b.position == BannerPosition::TopRight || b.position == BannerPosition::BottomRight ||
         b.position == BannerPosition::CenterRight)
-        x = kW - w;
-    float y = 0;
+        x = safe.x + safe.width - w;
+    float y = safe.y;
     if (b.position == BannerPosition::TopLeft || b.position == BannerPosition::TopCenter ||
         b.position == BannerPosition::TopRight)
-        y = kH - kBannerHeight;
+        y = safe.y + safe.height - kBannerHeight;
     if (b.position == BannerPosition::Centered || b.position == BannerPosition::CenterLeft ||
         b.position == BannerPosition::CenterRight)
-        y = (kH - kBannerHeight) / 2;
+        y = safe.y + (safe.height - kBannerHeight) / 2;
     return {x, y, w, kBannerHeight};
 }
 
@@ -84,18 +94,21 @@ void ServiceOverlay::Draw(Renderer& r, Services& services) {
 }
 
 void ServiceOverlay::DrawTestAd(Renderer& r, const ShownAd& ad) {
-    r.DrawRect({0, 0, kW, kH}, {24, 26, 38, 255});
-    r.DrawRect({90, 560, kW - 180, 800}, {52, 58, 86, 255});
-    r.DrawText(Style(140, {255, 214, 64, 255}, true), "TEST AD", {90, 700, kW - 180, 200});
+    const Vec2 canvas = Canvas();
+    r.DrawRect({0, 0, canvas.x, canvas.y}, {24, 26, 38, 255});
+    // The card is laid out on the reference screen, centred on the canvas.
+    const float ox = (canvas.x - 1080) / 2, oy = (canvas.y - 1920) / 2;
+    r.DrawRect({ox + 90, oy + 560, 900, 800}, {52, 58, 86, 255});
+    r.DrawText(Style(140, {255, 214, 64, 255}, true), "TEST AD", {ox + 90, oy + 700, 900, 200});
     const std::string kind = ad.kind == AdKind::Rewarded ? "Rewarded video" : "Interstitial";
     const std::string where = ad.placement.empty() ? kind : kind + " \xC2\xB7 " + ad.placement;
-    r.DrawText(Style(48, {220, 224, 240, 255}), where, {90, 920, kW - 180, 80});
-    r.DrawText(Style(40, {160, 166, 190, 255}), ad.adUnitId, {90, 1000, kW - 180, 70});
+    r.DrawText(Style(48, {220, 224, 240, 255}), where, {ox + 90, oy + 920, 900, 80});
+    r.DrawText(Style(40, {160, 166, 190, 255}), ad.adUnitId, {ox + 90, oy + 1000, 900, 70});
     const int left = int(std::ceil(std::max(0.0, ad.secondsLeft)));
     const std::string count = left > 0 ? (ad.kind == AdKind::Rewarded ? "Reward in " : "Ends in ") +
                                              std::to_string(left) + " s"
                                        : (ad.rewardGranted ? "Reward granted" : "Ad finished");
-    r.DrawText(Style(56, {255, 255, 255, 255}, true), count, {90, 1160, kW - 180, 100});
+    r.DrawText(Style(56, {255, 255, 255, 255}, true), count, {ox + 90, oy + 1160, 900, 100});
     const SDL_FRect close = ToCanvas(CloseButton());
     const std::vector<SDL_FPoint> dot{{close.x + close.w / 2, close.y + close.h / 2}};
     r.DrawLine(dot, close.w, {235, 235, 240, 255}, true);
@@ -116,9 +129,11 @@ void ServiceOverlay::DrawBanner(Renderer& r, const BannerState& b) {
 void ServiceOverlay::DrawToast(Renderer& r, const std::string& text) {
     if (text.empty()) return;
     TextStyle style = Style(40, {255, 255, 255, 255});
-    const SDL_FPoint size = r.MeasureText(style, text, kW - 240);
-    const float w = std::min(kW - 160, size.x + 100), h = std::max(96.0f, size.y + 48);
-    const SDL_FRect pill{(kW - w) / 2, kH - 300 - h, w, h};
+    const Rect safe = Safe();
+    const float bottom = Canvas().y - safe.y;  // the safe area's bottom edge, y down
+    const SDL_FPoint size = r.MeasureText(style, text, std::min(safe.width, 1080.0f) - 240);
+    const float w = std::min(safe.width - 160, size.x + 100), h = std::max(96.0f, size.y + 48);
+    const SDL_FRect pill{safe.x + (safe.width - w) / 2, bottom - 300 - h, w, h};
     Pill(r, pill, {40, 40, 40, 225});
     r.DrawText(style, text, {pill.x + 50, pill.y + 24, pill.w - 100, pill.h - 48});
 }

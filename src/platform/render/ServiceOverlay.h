@@ -1,8 +1,8 @@
 #pragma once
 // What the simulated outside SDKs show on screen, drawn over the game: a full-screen
 // "TEST AD" with its countdown and a close button, a "TEST BANNER" strip, and the current
-// toast as a dark pill near the bottom. Positions are UI pixels (reference screen, origin
-// bottom-left), so hosts can hit-test them against the pointer.
+// toast as a dark pill near the bottom, kept inside the screen's safe area. Positions are UI
+// canvas units (origin bottom-left), so hosts can hit-test them against the pointer.
 #include <string>
 
 #include "platform/object/Math.h"

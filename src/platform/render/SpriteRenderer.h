@@ -20,6 +20,9 @@ class SpriteRenderer : public Behaviour {
     bool flipY = false;
     // Shared until first written through material(); then this renderer's own copy.
     std::shared_ptr<Material> sharedMaterial;
+    // A background: the sprite's edge pixels are stretched out to the edges of the screen, so
+    // a picture drawn for one shape leaves no strip of another uncovered. Upright sprites only.
+    bool extendToFill = false;
 
     Material* material();
     // The world-space box the sprite covers (axis-aligned, rotation included).
@@ -32,7 +35,8 @@ class SpriteRenderer : public Behaviour {
             .Field("color", &SpriteRenderer::color)
             .Field("sortingOrder", &SpriteRenderer::sortingOrder)
             .Field("flipX", &SpriteRenderer::flipX)
-            .Field("flipY", &SpriteRenderer::flipY);
+            .Field("flipY", &SpriteRenderer::flipY)
+            .Field("extendToFill", &SpriteRenderer::extendToFill);
     }
 
   private:

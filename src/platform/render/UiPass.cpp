@@ -173,7 +173,7 @@ void UiPass::DrawText(Renderer& r, const Text& text, const Vec2 c[4], float scal
     style.color = WorldView::ToColor32(text.color);
     style.anchor = text.alignment;
     style.wrap = text.wrap;
-    const SDL_FRect box{x0, WorldView::kCanvasHeight - y1, x1 - x0, y1 - y0};
+    const SDL_FRect box{x0, WorldView::CanvasSize().y - y1, x1 - x0, y1 - y0};
     const float ow = text.outlineWidth * k;
     if (ow > 0 && text.outlineColor.a > 0) {
         TextStyle outline = style;

@@ -1,6 +1,7 @@
 #include "platform/render/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets/Assets.h"
 #include "platform/object/GameObject.h"
@@ -20,6 +21,35 @@ int SpriteOrder(const SpriteRenderer& s) {
     return s.sortingOrder;
 }
 
+// Strips from the sprite's canvas box `b` out to the canvas edges, each showing a column, row
+// or pixel near the picture's edge stretched across it. They are taken a few texels inside,
+// past the outline that a picture's border shapes usually carry.
+constexpr float kExtendInset = 12;  // texels
+
+void DrawExtension(const Sprite& sprite, const SDL_FRect& b, Renderer& r, const WorldView& view,
+                   Color32 tint) {
+    const SDL_FRect uv = sprite.UvRect();
+    const auto* tex = sprite.texture().get();
+    if (!tex || tex->width() <= 0 || tex->height() <= 0) return;
+    // One whole texel: SDL blits upright quads, and a band thinner than a texel draws nothing.
+    const float du = 1.0f / float(tex->width()), dv = 1.0f / float(tex->height());
+    const float iu = std::min(kExtendInset * du, uv.w / 4),
+                iv = std::min(kExtendInset * dv, uv.h / 4);
+    const float xs[4] = {0, b.x, b.x + b.w, view.canvas.x};
+    const float ys[4] = {0, b.y, b.y + b.h, view.canvas.y};
+    // Source texel band per column and row of the 3 x 3 grid: edge, whole, edge.
+    const float us[3][2] = {{uv.x + iu, du}, {uv.x, uv.w}, {uv.x + uv.w - iu - du, du}};
+    const float vs[3][2] = {{uv.y + iv, dv}, {uv.y, uv.h}, {uv.y + uv.h - iv - dv, dv}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            const SDL_FRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            if (cell.w <= 0 || cell.h <= 0) continue;
+            const SDL_FRect part{us[col][0], vs[row][0], us[col][1], vs[row][1]};
+            r.DrawQuad(sprite.texture().get(), part, Quad::FromRect(cell), tint);
+        }
+}
+
 void DrawSpriteRenderer(SpriteRenderer& s, Renderer& r, const WorldView& view) {
     if (!s.sprite || !*s.sprite || s.color.a <= 0) return;
     // The transform is affine: map the origin and the unit axes once, then every corner.
@@ -34,6 +64,12 @@ void DrawSpriteRenderer(SpriteRenderer& s, Renderer& r, const WorldView& view) {
         q.corners[i] = view.ToCanvas(o + ax * x + ay * y);
     }
     r.DrawSprite(*s.sprite, q, WorldView::ToColor32(s.color), s.sharedMaterial.get());
+    if (s.extendToFill && !s.flipX && !s.flipY && std::fabs(ax.y) < 1e-5f &&
+        std::fabs(ay.x) < 1e-5f && ax.x > 0 && ay.y > 0)
+        DrawExtension(*s.sprite,
+                      {q.corners[0].x, q.corners[0].y, q.corners[1].x - q.corners[0].x,
+                       q.corners[3].y - q.corners[0].y},
+                      r, view, WorldView::ToColor32(s.color));
 }
 
 int LineOrder(const LineRenderer& l) {

@@ -1,5 +1,6 @@
 #include "platform/render/WorldView.h"
 
+#include "platform/host/Screen.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorF.h"
@@ -7,7 +8,11 @@
 namespace pr {
 
 WorldView WorldView::Of(const Camera& camera) {
-    return {camera.transform()->position().xy(), camera.pixelsPerUnit()};
+    return {camera.transform()->position().xy(), camera.pixelsPerUnit(), CanvasSize()};
+}
+
+Vec2 WorldView::CanvasSize() {
+    return Screen::fit().canvas;
 }
 
 Color32 WorldView::ToColor32(const Color& c) {

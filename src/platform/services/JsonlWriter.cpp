@@ -1,6 +1,8 @@
 #include "platform/services/JsonlWriter.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include "platform/store/FileOps.h"
 
 namespace pr {
 
@@ -9,10 +11,11 @@ JsonlWriter::JsonlWriter(std::string path, ServiceLog log)
 
 void JsonlWriter::Append(const std::string& line) {
     if (path_.empty()) return;
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out && !reportedFailure_) {
+    std::string why;
+    const int fd = OpenForAppend(path_, why);
+    const bool ok = fd >= 0 && WriteAll(fd, line + '\n');
+    if (fd >= 0) ::close(fd);
+    if (!ok && !reportedFailure_) {
         reportedFailure_ = true;
         if (log_) log_("[services] cannot append to " + path_ + "; records stay in memory only");
     }

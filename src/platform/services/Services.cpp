@@ -10,8 +10,8 @@ namespace pr {
 namespace {
 
 // The data directory exists before any service writes to it; "" stays "".
-std::string PrepareDataDir(const std::string& dir, const ServiceLog& log) {
-    if (dir.empty()) return dir;
+std::string PrepareDataDir(const std::string& dir, bool readOnly, const ServiceLog& log) {
+    if (dir.empty() || readOnly) return dir;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error && log)
@@ -35,18 +35,26 @@ std::string InDir(const std::string& dir, const char* file) {
 }  // namespace
 
 Services::Services(ServicesConfig config, SimConfig sim, ServicesOptions options)
-    : dataDir_(PrepareDataDir(options.dataDir, options.log)),
+    : dataDir_(PrepareDataDir(options.dataDir, options.readOnlyDataDir, options.log)),
       log_(MaskingLog(options.log, config)),
       config_(std::move(config)),
       sim_(std::move(sim)),
       loop_(log_),
       clock_(loop_, sim_),
       random_(sim_.seed),
-      analytics_(loop_, JsonlWriter(InDir(dataDir_, "analytics.jsonl"), log_), log_),
+      analytics_(
+          loop_,
+          JsonlWriter(InDir(options.readOnlyDataDir ? std::string() : dataDir_, "analytics.jsonl"),
+                      log_),
+          log_),
       remoteConfig_(loop_, sim_, clock_, log_),
       ads_(loop_, sim_, config_, log_, options.autoCloseAds),
-      attribution_(loop_, JsonlWriter(InDir(dataDir_, "attribution.jsonl"), log_), log_),
-      device_(loop_, sim_, InDir(dataDir_, "device-id"), log_),
+      attribution_(
+          loop_,
+          JsonlWriter(
+              InDir(options.readOnlyDataDir ? std::string() : dataDir_, "attribution.jsonl"), log_),
+          log_),
+      device_(loop_, sim_, InDir(dataDir_, "device-id"), log_, !options.readOnlyDataDir),
       application_(sim_, config_, std::move(options.urlOpener), log_) {}
 
 void Services::Tick(double realNow, double gameTime) {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/assets/Assets.h"
 #include "platform/host/App.h"
 #include "platform/host/Debug.h"
+#include "platform/host/Screen.h"
 #include "platform/object/World.h"
 #include "platform/services/MaskSecret.h"
 
@@ -27,22 +29,25 @@ Services* GameServices() {
 }
 
 namespace {
-// The shipped configuration: beside the executable's assets, or in the source tree.
-std::filesystem::path ConfigFile(const CommandLine& cmd) {
-    std::vector<std::filesystem::path> candidates;
-    if (!cmd.assetsDir.empty())
-        candidates.push_back(std::filesystem::path(cmd.assetsDir) / "config/services.json");
-    candidates.push_back(std::filesystem::path(PR_SOURCE_DIR) / "assets/config/services.json");
-    for (auto& c : candidates)
-        if (std::filesystem::exists(c)) return c;
-    return candidates.back();
+// The simulated device's safe area is the screen's.
+void ApplySafeArea(const SimConfig& sim) {
+    const SimConfig::SafeArea& a = sim.safeArea;
+    Screen::SetSafeArea({float(a.left), float(a.right), float(a.top), float(a.bottom)});
+}
+
+// The configuration of the asset folders (the --assets folder, then the shipped one beside the
+// executable), so that an installed copy reads its own.
+std::string ConfigFile() {
+    const std::string path = "config/services.json";
+    if (auto file = Assets::Find(path, {})) return file->string();
+    return (Assets::ShippedRoot() / path).string();
 }
 }  // namespace
 
 std::optional<std::string> ServicesModule::Install(App& app) {
     const CommandLine& cmd = app.commandLine();
     std::string error;
-    auto config = ServicesConfig::LoadFile(ConfigFile(cmd).string(), error);
+    auto config = ServicesConfig::LoadFile(ConfigFile(), error);
     if (!config) return "services configuration: " + error;
     SimConfig sim;
     if (!cmd.simFile.empty()) {
@@ -52,6 +57,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     }
     ServicesOptions options;
     options.dataDir = app.dataDir().string();
+    options.readOnlyDataDir = !app.writesDataDir();
     options.log = [](const std::string& line) { Debug::Log(line); };
     options.autoCloseAds = cmd.headless;
     if (!cmd.headless) options.urlOpener = &SimApplication::OpenUrlWithSdl;
@@ -60,6 +66,7 @@ std::optional<std::string> ServicesModule::Install(App& app) {
     Debug::SetFilter([secrets = config->AccountValues()](const std::string& line) {
         return MaskSecretsIn(line, secrets);
     });
+    ApplySafeArea(sim);
     auto services = std::make_unique<Services>(*config, sim, options);
     auto* module = app.world().AddModule(std::make_unique<ServicesModule>(std::move(services)));
     AutomationHooks& hooks = app.hooks();
@@ -70,7 +77,9 @@ std::optional<std::string> ServicesModule::Install(App& app) {
         return out;
     };
     hooks.setKnob = [module](const std::string& knob, const std::string& value) {
-        return module->services().SetKnob(knob, value);
+        std::string error = module->services().SetKnob(knob, value);
+        if (error.empty()) ApplySafeArea(module->services().Sim());
+        return error;
     };
     return std::nullopt;
 }

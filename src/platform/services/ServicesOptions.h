@@ -12,6 +12,8 @@ struct ServicesOptions {
     // Where analytics.jsonl, attribution.jsonl and device-id go; created if missing. "" keeps
     // every record in memory only (tests).
     std::string dataDir{};
+    // Another copy holds the data folder: read the device id kept there, write nothing.
+    bool readOnlyDataDir = false;
     ServiceLog log{};
     // Opens store links; empty records them only (headless, tests). The window host passes
     // SimApplication::OpenUrlWithSdl.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "platform/services/DateTimeText.h"
 #include "platform/services/LocalDateTime.h"
+#include "platform/store/FileOps.h"
 
 namespace pr {
 
@@ -157,6 +157,14 @@ void AddDeviceKnobs(std::vector<Knob>& k) {
     k.push_back(BoolKnob("hasVibrator", [](SimConfig& c) -> bool& { return c.hasVibrator; }));
     k.push_back(
         SecondsKnob("toastDuration", [](SimConfig& c) -> double& { return c.toastDuration; }));
+    k.push_back(NonNegativeKnob(
+        "safeArea.left", [](SimConfig& c) -> double& { return c.safeArea.left; }, "pixels"));
+    k.push_back(NonNegativeKnob(
+        "safeArea.right", [](SimConfig& c) -> double& { return c.safeArea.right; }, "pixels"));
+    k.push_back(NonNegativeKnob(
+        "safeArea.top", [](SimConfig& c) -> double& { return c.safeArea.top; }, "pixels"));
+    k.push_back(NonNegativeKnob(
+        "safeArea.bottom", [](SimConfig& c) -> double& { return c.safeArea.bottom; }, "pixels"));
 }
 
 void AddBackendKnobs(std::vector<Knob>& k) {
@@ -282,14 +290,22 @@ std::optional<SimConfig> SimConfig::Parse(const std::string& text, std::string& 
 }
 
 std::optional<SimConfig> SimConfig::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "simulation file " + path + ": cannot be read";
-        return std::nullopt;
+    // A FIFO or a device given as the file is refused, not waited on or read without end.
+    constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+    std::string text, why;
+    switch (ReadWholeFile(path, text, why, kMaxBytes)) {
+        case ReadStatus::Ok:
+            break;
+        case ReadStatus::TooLarge:
+            error = "simulation file " + path + ": larger than 4 MiB";
+            return std::nullopt;
+        case ReadStatus::Missing:
+        case ReadStatus::Failed:
+            error = "simulation file " + path + ": cannot be read" +
+                    (why.empty() ? "" : " (" + why + ")");
+            return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<SimConfig> config = Parse(text.str(), error);
+    std::optional<SimConfig> config = Parse(text, error);
     if (!config) error = "simulation file " + path + ": " + error;
     return config;
 }

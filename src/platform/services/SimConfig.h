@@ -47,6 +47,11 @@ struct SimConfig {
         double delay = 0.1;                                            // of the start-up check
     };
 
+    // The parts of the screen a notch, a rounded corner or a home bar hides, in screen pixels.
+    struct SafeArea {
+        double left = 0, right = 0, top = 0, bottom = 0;
+    };
+
     bool network = true;
     std::string clock;              // local "YYYY-MM-DDTHH:MM:SS" at start; "" = the host's
     std::string culture = "en-US";  // BCP 47 tag known to ICU
@@ -55,6 +60,7 @@ struct SimConfig {
     std::uint32_t seed = 0;         // of the random integers
     bool hasVibrator = true;
     double toastDuration = 2.0;
+    SafeArea safeArea;
     Analytics analytics;
     RemoteConfig remoteConfig;
     Ads ads;

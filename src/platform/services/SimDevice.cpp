@@ -1,9 +1,10 @@
 #include "platform/services/SimDevice.h"
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <sstream>
+
+#include "platform/store/FileOps.h"
 
 namespace pr {
 
@@ -29,8 +30,12 @@ std::string NewDeviceId() {
 }  // namespace
 
 SimDevice::SimDevice(const ServiceLoop& loop, const SimConfig& sim, std::string deviceIdPath,
-                     ServiceLog log)
-    : loop_(loop), sim_(sim), deviceIdPath_(std::move(deviceIdPath)), log_(std::move(log)) {}
+                     ServiceLog log, bool keepNewId)
+    : loop_(loop),
+      sim_(sim),
+      deviceIdPath_(std::move(deviceIdPath)),
+      log_(std::move(log)),
+      keepNewId_(keepNewId) {}
 
 void SimDevice::Vibrate(std::int64_t milliseconds) {
     Record({.kind = VibrationCall::Kind::Duration, .milliseconds = milliseconds},
@@ -87,16 +92,21 @@ std::string SimDevice::DeviceUniqueIdentifier() {
 std::string SimDevice::KeptDeviceId() {
     if (keptId_) return *keptId_;
     if (!deviceIdPath_.empty()) {
-        std::ifstream in(deviceIdPath_);
-        std::string id;
-        in >> id;
-        if (IsValidDeviceId(id)) return *(keptId_ = id);
+        std::string text, why;
+        if (ReadWholeFile(deviceIdPath_, text, why, 4096) == ReadStatus::Ok) {
+            std::istringstream in(text);
+            std::string id;
+            in >> id;
+            if (IsValidDeviceId(id)) return *(keptId_ = id);
+        }
     }
     keptId_ = NewDeviceId();
-    if (!deviceIdPath_.empty()) {
-        std::ofstream out(deviceIdPath_, std::ios::trunc);
-        out << *keptId_ << '\n';
-        if (!out) Log("cannot write " + deviceIdPath_ + "; the device id lasts for this run only");
+    if (!deviceIdPath_.empty() && keepNewId_) {
+        std::string why;
+        RemoveLeftoverTemps(deviceIdPath_);
+        if (!ReplaceFile(deviceIdPath_, *keptId_ + "\n", false, why))
+            Log("cannot write " + deviceIdPath_ + " (" + why +
+                "); the device id lasts for this run only");
     }
     return *keptId_;
 }

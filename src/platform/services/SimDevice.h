@@ -12,7 +12,8 @@
 namespace pr {
 
 // Records vibrator calls and toasts; network and vibrator presence come from the knobs. The
-// device id is the `deviceId` knob, else the id kept in `deviceIdPath` (made on first need).
+// device id is the `deviceId` knob, else the id kept in `deviceIdPath` (made on first need and
+// written there unless `keepNewId` is false: then a new id lasts for the run only).
 class SimDevice : public IDevice {
   public:
     struct Toast {
@@ -26,7 +27,7 @@ class SimDevice : public IDevice {
     };
 
     SimDevice(const ServiceLoop& loop, const SimConfig& sim, std::string deviceIdPath,
-              ServiceLog log);
+              ServiceLog log, bool keepNewId = true);
 
     void Vibrate(std::int64_t milliseconds) override;
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override;
@@ -53,6 +54,7 @@ class SimDevice : public IDevice {
     const SimConfig& sim_;
     std::string deviceIdPath_;
     ServiceLog log_;
+    bool keepNewId_;
     std::vector<VibrationCall> vibrations_;
     std::vector<Toast> toasts_;
     std::optional<std::string> keptId_;

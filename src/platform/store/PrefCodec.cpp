@@ -21,7 +21,17 @@ bool FitsInt32(const nlohmann::json& v) {
 std::string Describe(const nlohmann::json& v) {
     if (v.is_number_integer()) return "an integer outside 32 bits";
     if (v.is_number_float()) return "a non-integer number";
+    if (v.is_array()) return "an array";
+    if (v.is_object()) return "an object";
     return std::string("a ") + v.type_name();
+}
+
+// A key as a JSON string (control characters escaped), cut to a length a log line can carry.
+std::string QuotedForLog(const std::string& key) {
+    constexpr size_t kMax = 80;
+    std::string shown = nlohmann::json(key).dump();
+    if (shown.size() > kMax) shown = ValidUtf8(shown.substr(0, kMax)) + "...\"";
+    return shown;
 }
 
 // Length of the well-formed UTF-8 sequence at the start of `s` (no overlongs, surrogates or
@@ -131,7 +141,7 @@ std::string EncodePrefs(const PrefMap& values) {
     return out;
 }
 
-std::optional<PrefMap> DecodePrefs(std::string_view text, std::string& why) {
+std::optional<DecodedPrefs> DecodePrefs(std::string_view text, std::string& why) {
     const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         why = text.empty() ? "the file is empty" : "not valid JSON";
@@ -141,18 +151,17 @@ std::optional<PrefMap> DecodePrefs(std::string_view text, std::string& why) {
         why = std::string("expected a JSON object, found ") + doc.type_name();
         return std::nullopt;
     }
-    PrefMap values;
+    DecodedPrefs out;
     for (const auto& [key, v] : doc.items()) {
         if (v.is_number_integer() && FitsInt32(v)) {
-            values.emplace(key, v.get<int>());
+            out.values.emplace(key, v.get<int>());
         } else if (v.is_string()) {
-            values.emplace(key, v.get<std::string>());
+            out.values.emplace(key, v.get<std::string>());
         } else {
-            why = "key \"" + key + "\" holds " + Describe(v);
-            return std::nullopt;
+            out.dropped.push_back("key " + QuotedForLog(key) + " holds " + Describe(v));
         }
     }
-    return values;
+    return out;
 }
 
 }  // namespace pr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,20 +16,36 @@ namespace pr {
 // The persistent key-value store for progress and settings: 32-bit integers and texts by key.
 // Keys are never deleted and game code never saves; the frame loop calls SaveIfDirty at the end of
 // every frame, so a process killed at any instant keeps everything set in frames that had ended.
-// Writes go to "<file>.tmp" and are renamed over the file, which therefore always parses.
+// Writes go to a temp file of their own and are renamed over the file, which therefore always
+// parses.
 class PrefStore {
   public:
     using LogFn = std::function<void(const std::string&)>;
 
+    // Writer: the one copy that saves to the file. ReadOnly: another copy holds the folder; this
+    // one reads the file and never writes, renames or removes anything there.
+    enum class Access { Writer, ReadOnly };
+
+    // Files larger than this are not read (the store's own files are a few kilobytes), and the
+    // store never writes a larger one.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
     PrefStore();
 
-    // Loads `file` (creating its folder if needed) and saves there from now on; values set before
-    // Open are kept over the loaded ones. Returns false, after one log line, when the file could
-    // not be used as it was: a file that does not parse is moved aside to "<file>.corrupt-<n>" and
-    // the store starts empty; a file that cannot be read at all is left alone and the store keeps
-    // to memory, so it never overwrites data it could not see. Never throws. Without `log`, lines
-    // go to stderr.
-    bool Open(const std::filesystem::path& file, LogFn log = {});
+    // Loads `file` (a Writer creates its folder if needed, and removes temp files of saves that
+    // were cut off) and, as a Writer, saves there from now on; values set before Open are kept over
+    // the loaded ones. Returns false, after a log line, when the file could not be used as it was:
+    //  - values the store cannot hold (decimals, booleans, nulls, nested values, integers outside
+    //    32 bits) are dropped one by one (a line each) and the rest is kept; the file as it was is
+    //    kept beside as "<file>.corrupt-<n>" before anything replaces it;
+    //  - a file that does not parse, or is larger than kMaxFileBytes, is moved aside to
+    //    "<file>.corrupt-<n>" and the store starts empty;
+    //  - a file that cannot be read at all (a folder, a FIFO, a device in its place) is left alone
+    //    and the store keeps to memory, so it never overwrites data it could not see; likewise
+    //    when a file that needs keeping aside cannot be.
+    // A ReadOnly store does the same reading but keeps everything in place. Never throws, never
+    // blocks. Without `log`, lines go to stderr.
+    bool Open(const std::filesystem::path& file, LogFn log = {}, Access access = Access::Writer);
 
     // A key that holds the other type reads as `def`.
     int GetInt(const std::string& key, int def = 0) const;
@@ -58,15 +75,19 @@ class PrefStore {
     void Set(const std::string& key, PrefValue v);
     void Write(bool durable);
     void Log(const std::string& line) const;
+    bool Load(PrefMap& loaded);
+    bool LoadDecoded(DecodedPrefs& decoded, const std::string& text, PrefMap& loaded);
+    bool SetAside(const std::string& why);
 
     PrefMap values_;
     std::filesystem::path file_;
-    std::filesystem::path temp_;
+    Access access_ = Access::Writer;
     LogFn log_;
     bool attached_ = false;  // saves go to file_
     bool dirty_ = false;
     bool unsynced_ = false;  // the file was written but not yet flushed to the disk
     bool failing_ = false;   // the last write failed and was logged
+    bool tooLarge_ = false;  // the values no longer fit a file the store would read back
     int saveCount_ = 0;
 };
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/host/Screen.h"
 #include "platform/object/FieldCodec.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
-#include "platform/render/Camera.h"
+#include "platform/ui/ScreenFill.h"
 
 namespace pr {
 
@@ -16,17 +17,19 @@ std::unique_ptr<Transform> MakeRect() {
 const bool factoryInstalled = (SetRectTransformFactory(&MakeRect), true);
 }  // namespace
 
+Rect RectTransform::CurrentScreenFrame() {
+    return Screen::fit().layout;
+}
+
 Rect RectTransform::ParentRect() const {
     auto* p = dynamic_cast<const RectTransform*>(parent());
     if (p) return p->rect();
-    // A root UI object is laid out in the reference screen, origin bottom-left.
-    return {0, 0, Camera::kReferenceWidth, Camera::kReferenceHeight};
+    return Screen::fit().layout;
 }
 
 Vec2 RectTransform::size() const {
-    Rect pr = ParentRect();
-    return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-            pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    const Rect r = RectIn(ParentRect());
+    return {r.width, r.height};
 }
 
 void RectTransform::SetSize(Vec2 s) {
@@ -35,13 +38,17 @@ void RectTransform::SetSize(Vec2 s) {
                  s.y - pr.height * (anchorMax.y - anchorMin.y)};
 }
 
-Rect RectTransform::rect() const {
-    Vec2 s = size();
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vec2 s{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                 parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    Rect pr = ParentRect();
+Rect RectTransform::rect() const {
+    return RectIn(ParentRect());
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
     Vec2 a{Mathf::Lerp(anchorMin.x, anchorMax.x, pivot.x),
            Mathf::Lerp(anchorMin.y, anchorMax.y, pivot.y)};
     return {pr.x + a.x * pr.width, pr.y + a.y * pr.height};
@@ -52,6 +59,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
+    if (!dynamic_cast<const RectTransform*>(parent())) rootFrame_ = ParentRect();
     Vec2 ref = AnchorReference();
     localPosition.x = ref.x + p.x;
     localPosition.y = ref.y + p.y;
@@ -81,6 +89,47 @@ bool RectTransform::ContainsWorldPoint(Vec2 p) const {
     Rect r = rect();
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y &&
            local.y <= r.y + r.height;
+}
+
+void RectTransform::Reanchor(const Rect& before, const Rect& after) {
+    const Rect oldSelf = RectIn(before);
+    if (gameObject() && gameObject()->GetComponent<ScreenFill>()) {
+        CoverScreen();
+    } else {
+        const Vec2 shift = AnchorReferenceIn(after) - AnchorReferenceIn(before);
+        localPosition.x += shift.x;
+        localPosition.y += shift.y;
+    }
+    if (!dynamic_cast<const RectTransform*>(parent())) rootFrame_ = after;
+    const Rect newSelf = rect();
+    for (int i = 0; i < childCount(); ++i)
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
+            child->Reanchor(oldSelf, newSelf);
+}
+
+void RectTransform::CoverScreen() {
+    const Vec2 canvas = Screen::fit().canvas;
+    const Vec2 corners[4] = {{0, 0}, {0, canvas.y}, {canvas.x, canvas.y}, {canvas.x, 0}};
+    const Transform* p = parent();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 c : corners) {
+        const Vec2 local = p ? p->InverseTransformPoint(c) : c;
+        x0 = std::min(x0, local.x), x1 = std::max(x1, local.x);
+        y0 = std::min(y0, local.y), y1 = std::max(y1, local.y);
+    }
+    const Rect pr = ParentRect();
+    const float sx = localScale.x != 0 ? localScale.x : 1,
+                sy = localScale.y != 0 ? localScale.y : 1;
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {(x1 - x0) / sx - pr.width, (y1 - y0) / sy - pr.height};
+    localPosition.x = x0 + pivot.x * (x1 - x0);
+    localPosition.y = y0 + pivot.y * (y1 - y0);
+}
+
+void RectTransform::Refit() {
+    const Rect frame = ParentRect();
+    Reanchor(frame, frame);
 }
 
 std::optional<std::string> RectTransform::ApplyLayout(const nlohmann::json& j) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/Text.h"
 
 namespace pr {
@@ -22,6 +23,10 @@ void Image::SetNativeSize() {
     auto* rt = rectTransform();
     if (!rt || !sprite) return;
     rt->SetSize({static_cast<float>(sprite->rect().w), static_cast<float>(sprite->rect().h)});
+}
+
+void ScreenFill::Awake() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->Refit();
 }
 
 void Button::Click() {
@@ -89,6 +94,8 @@ static const bool enums =
 static const bool registered =
     RegisterType<Canvas, Behaviour>("Canvas") && RegisterType<Graphic, Behaviour>("Graphic") &&
     RegisterType<Image, Graphic>("Image") && RegisterType<Text, Graphic>("Text") &&
-    RegisterType<Button, Behaviour>("Button") && RegisterType<InputField, Behaviour>("InputField");
+    RegisterType<Button, Behaviour>("Button") &&
+    RegisterType<InputField, Behaviour>("InputField") &&
+    RegisterType<ScreenFill, Behaviour>("ScreenFill");
 
 }  // namespace pr

@@ -18,10 +18,6 @@ constexpr Vec3 kHandOffset{0.55f, -0.45f, 0};
 constexpr float kHandTravel = 2.5f;
 constexpr float kHandRepeat = 5.0f;
 
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 // One pass of the hand from the item to the target; it disappears when it arrives.
 void MoveHand(Transform* hand, const LevelManager& level) {
     hand->SetPosition(level.itemDrag->transform()->position() + kHandOffset);

@@ -19,10 +19,6 @@ namespace {
 
 constexpr float kPulseStep = 0.25f;
 
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 }  // namespace
 
 void DrawMode::Setup(PlayScreen& screen) const {

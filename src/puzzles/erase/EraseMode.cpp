@@ -9,14 +9,6 @@
 
 namespace pr {
 
-namespace {
-
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-}  // namespace
-
 void EraseMode::Setup(PlayScreen& screen) const {
     screen.SwitchModeInputs({.eraseEvents = true, .eraseBrush = true, .panel = 1});
     // The brush forgets the sprite of the previous level's stroke.

@@ -9,14 +9,6 @@
 
 namespace pr {
 
-namespace {
-
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-}  // namespace
-
 void SearchMode::Setup(PlayScreen& screen) const {
     screen.SwitchModeInputs({.searchGlass = true, .panel = 2});
 }

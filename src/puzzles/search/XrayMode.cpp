@@ -7,14 +7,6 @@
 
 namespace pr {
 
-namespace {
-
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-}  // namespace
-
 void XrayMode::Setup(PlayScreen& screen) const {
     screen.SwitchModeInputs({.xrayGlass = true, .panel = 2});
 }

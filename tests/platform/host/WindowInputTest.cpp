@@ -99,5 +99,25 @@ TEST(WindowInputTest, KnownKeysBecomeKeyEventsAndRepeatsOnlyForBackspace) {
     EXPECT_EQ(key(SDLK_BACKSPACE, true), KeyCode::Backspace);
 }
 
+// A 720 x 1280-point window on a 2x display showing a 1440 x 2560 drawable: points become
+// output pixels, then canvas units through the screen's scale (4/3 pixels a unit).
+TEST(WindowInputTest, PointsAndFingerFractionsMapThroughTheDrawableToTheCanvas) {
+    WindowInput in;
+    WindowToCanvas map;
+    map.windowW = 720, map.windowH = 1280;
+    map.outputW = 1440, map.outputH = 2560;
+    map.viewport = {0, 0, 1440, 2560};
+    map.scale = 1440.0f / 1080.0f;
+    in.SetMapping(map);
+    auto click = in.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 360, 320));
+    ASSERT_TRUE(click);
+    EXPECT_NEAR(click->position.x, 540, 0.01f);
+    EXPECT_NEAR(click->position.y, 1920 - 480, 0.01f);
+    auto finger = in.Translate(Finger(SDL_FINGERDOWN, 3, 1.0f, 0.0f));
+    ASSERT_TRUE(finger);
+    EXPECT_NEAR(finger->position.x, 1080, 0.01f);
+    EXPECT_NEAR(finger->position.y, 1920, 0.01f);
+}
+
 }  // namespace
 }  // namespace pr::test

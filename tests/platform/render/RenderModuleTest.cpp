@@ -55,9 +55,13 @@ TEST(RenderModuleTest, CaptureWritesTheReferenceSizedPicture) {
     RenderTestDir dir;
     DrawTestWorld d;
     d.AddSquare("Red", kRed, {0, 0});
-    ASSERT_EQ(d.render->Capture(dir / "shots/one.png"), std::nullopt);
+    auto missing = d.render->Capture(dir / "shots/one.png");
+    ASSERT_TRUE(missing) << "a folder that does not exist is refused";
+    EXPECT_NE(missing->find("does not exist"), std::string::npos) << *missing;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shots"));
+    ASSERT_EQ(d.render->Capture(dir / "one.png"), std::nullopt);
     std::string error;
-    auto img = RgbaImage::Load(dir / "shots/one.png", &error);
+    auto img = RgbaImage::Load(dir / "one.png", &error);
     ASSERT_TRUE(img) << error;
     EXPECT_EQ(img->width, 1080);
     EXPECT_EQ(img->height, 1920);

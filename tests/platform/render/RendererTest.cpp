@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/Screen.h"
 #include "platform/render/ImageCompare.h"
 #include "platform/render/RenderTestScene.h"
 
@@ -64,7 +65,8 @@ TEST(RenderRenderer, OtherAspectsAreLetterboxedAndReadBackAtReferenceSize) {
         ASSERT_EQ(shot.width, Renderer::kReferenceWidth);
         ASSERT_EQ(shot.height, Renderer::kReferenceHeight);
         for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1079, 1919}, {540, 960}})
-            EXPECT_EQ(shot.At(x, y), (Color32{0, 200, 0, 255})) << "the whole canvas is cleared";
+            EXPECT_EQ(shot.At(x, y), (Color32{0, 200, 0, 255}))
+                << "the whole canvas is cleared: " << c.w << "x" << c.h << " at " << x << "," << y;
     }
 }
 
@@ -246,6 +248,26 @@ TEST(RenderRenderer, TextIsDrawnInItsBoxAndMeasuredTheSame) {
     EXPECT_EQ(inkOutsideBox, 0);
     EXPECT_NEAR(inkRight, 900, 12) << "right-aligned";
     EXPECT_NEAR(inkLeft, 900 - size.x, 12);
+}
+
+// On an output of the screen's shape the canvas is the screen's and reaches every edge.
+TEST(RenderRenderer, AScreenOfAnyShapeIsFilledToItsEdges) {
+    const struct { int w, h; } shapes[] = {{1080, 2340}, {1536, 2048}, {1920, 1080}};
+    for (const auto& s : shapes) {
+        Screen::SetResolution(s.w, s.h);
+        auto r = Offscreen(s.w, s.h);
+        ASSERT_TRUE(r);
+        r->BeginFrame({0, 200, 0, 255});
+        EXPECT_EQ(r->viewport().w, s.w);
+        EXPECT_EQ(r->viewport().h, s.h);
+        EXPECT_NEAR(r->canvasWidth(), Screen::fit().canvas.x, 0.01f);
+        RgbaImage shot = r->ReadScreenPixels();
+        ASSERT_EQ(shot.width, s.w);
+        ASSERT_EQ(shot.height, s.h);
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {s.w - 1, s.h - 1}})
+            EXPECT_EQ(shot.At(x, y), (Color32{0, 200, 0, 255})) << s.w << "x" << s.h;
+    }
+    Screen::ResetResolution();
 }
 
 }  // namespace

@@ -65,11 +65,12 @@ TEST(PrefCodec, EncodedTextDecodesToTheSameValues) {
     std::string why;
     const auto decoded = DecodePrefs(text, why);
     ASSERT_TRUE(decoded) << why;
-    EXPECT_EQ(*decoded, values);
+    EXPECT_EQ(decoded->values, values);
+    EXPECT_TRUE(decoded->dropped.empty());
 
     const auto empty = DecodePrefs(EncodePrefs({}), why);
     ASSERT_TRUE(empty) << why;
-    EXPECT_TRUE(empty->empty());
+    EXPECT_TRUE(empty->values.empty());
 }
 
 TEST(PrefCodec, EncodingReplacesInvalidUtf8SoTheFileStaysValid) {
@@ -77,17 +78,46 @@ TEST(PrefCodec, EncodingReplacesInvalidUtf8SoTheFileStaysValid) {
     std::string why;
     const auto decoded = DecodePrefs(EncodePrefs(values), why);
     ASSERT_TRUE(decoded) << why;
-    EXPECT_EQ(*decoded, (PrefMap{{"bad" + kFffd, "x" + kFffd + "("}}));
+    EXPECT_EQ(decoded->values, (PrefMap{{"bad" + kFffd, "x" + kFffd + "("}}));
 }
 
 TEST(PrefCodec, RejectionsSayWhatIsWrong) {
     std::string why;
-    EXPECT_FALSE(DecodePrefs(R"({"level": 1.5})", why));
-    EXPECT_NE(why.find("\"level\""), std::string::npos) << why;
     EXPECT_FALSE(DecodePrefs("[]", why));
     EXPECT_NE(why.find("array"), std::string::npos) << why;
     EXPECT_FALSE(DecodePrefs("", why));
     EXPECT_NE(why.find("empty"), std::string::npos) << why;
+    EXPECT_FALSE(DecodePrefs(R"({"a": 1,, "b": 2})", why));
+    EXPECT_NE(why.find("not valid JSON"), std::string::npos) << why;
+}
+
+// Each value the store cannot hold is dropped on its own, with a line naming its key; every other
+// value of the file is kept.
+TEST(PrefCodec, ValuesOfOtherTypesAreDroppedOneByOne) {
+    const std::string text = R"({"CurrentLevel": 5, "decimal": 4.5, "whole decimal": 5.0,
+        "bool": true, "null": null, "array": [1], "object": {"a": 1}, "above": 2147483648,
+        "below": -2147483649, "huge": 18446744073709551615, "MaxLevel": 5,
+        "line\nbreak": false, "name": "text", "top": 2147483647})";
+    std::string why;
+    const auto decoded = DecodePrefs(text, why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(decoded->values, (PrefMap{{"CurrentLevel", 5},
+                                        {"MaxLevel", 5},
+                                        {"name", std::string("text")},
+                                        {"top", INT32_MAX}}));
+    const std::vector<std::string> expected = {
+        R"(key "above" holds an integer outside 32 bits)",
+        R"(key "array" holds an array)",
+        R"(key "below" holds an integer outside 32 bits)",
+        R"(key "bool" holds a boolean)",
+        R"(key "decimal" holds a non-integer number)",
+        R"(key "huge" holds an integer outside 32 bits)",
+        R"(key "line\nbreak" holds a boolean)",
+        R"(key "null" holds a null)",
+        R"(key "object" holds an object)",
+        R"(key "whole decimal" holds a non-integer number)",
+    };
+    EXPECT_EQ(decoded->dropped, expected);
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ TEST_P(PrefStoreCrash, KillAtAnyMomentKeepsEveryEndedFrame) {
         SCOPED_TRACE("round " + std::to_string(round) + ", delay " + std::to_string(delay.count()) +
                      " us");
         const int reported = RunAndKill(file, c, delay);
-        if (std::filesystem::exists(dir / "prefs.json.tmp")) ++cutMidSave;
+        for (const auto& name : dir.Names())
+            if (name.rfind("prefs.json.tmp", 0) == 0) ++cutMidSave;
 
         std::vector<std::string> log;
         PrefStore check;

@@ -1,6 +1,7 @@
 #include "platform/store/PrefStore.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <ostream>
@@ -204,9 +205,8 @@ TEST_F(PrefStoreFile, CreatesMissingFolders) {
 TEST_F(PrefStoreFile, AFailedSaveKeepsTheValuesAndIsRetried) {
     PrefStore store;
     ASSERT_TRUE(OpenStore(store));
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    std::filesystem::create_directory(temp);  // blocks the temp file
+    std::filesystem::create_directory(file);  // nothing can be renamed over a folder
+    WriteBytes(file / "inside", "x");
 
     store.SetInt("MaxLevel", 9);
     store.SaveIfDirty();
@@ -214,14 +214,36 @@ TEST_F(PrefStoreFile, AFailedSaveKeepsTheValuesAndIsRetried) {
     EXPECT_EQ(store.saveCount(), 0);
     EXPECT_TRUE(store.dirty());
     ASSERT_EQ(log.size(), 1u) << "a failure is reported once, not every frame";
-    EXPECT_NE(log[0].find(temp.string()), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(file.string()), std::string::npos) << log[0];
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"prefs.json"}) << "the failed temp file is gone";
 
-    std::filesystem::remove(temp);
+    std::filesystem::remove_all(file);
     store.SaveIfDirty();
     EXPECT_EQ(store.saveCount(), 1);
     PrefStore reloaded;
     ASSERT_TRUE(OpenStore(reloaded));
     EXPECT_EQ(reloaded.GetInt("MaxLevel"), 9);
+}
+
+// A folder where a temp file of an earlier version or of a crashed save would be never stops a
+// save: every save takes a temp name of its own.
+TEST_F(PrefStoreFile, AFolderInPlaceOfATempFileDoesNotBlockSaves) {
+    for (const char* name : {"prefs.json.tmp", "prefs.json.tmp-1-0"}) {
+        std::filesystem::create_directory(dir / name);
+        WriteBytes(dir / name / "inside", "x");
+    }
+    PrefStore store;
+    ASSERT_TRUE(OpenStore(store));
+    store.SetInt("MaxLevel", 9);
+    store.SaveIfDirty();
+    store.SetInt("MaxLevel", 10);
+    store.SaveDurable();
+    EXPECT_EQ(store.saveCount(), 2);
+    EXPECT_TRUE(log.empty()) << log.front();
+    PrefStore reloaded;
+    ASSERT_TRUE(OpenStore(reloaded));
+    EXPECT_EQ(reloaded.GetInt("MaxLevel"), 10);
+    EXPECT_EQ(ReadBytes(dir / "prefs.json.tmp" / "inside"), "x") << "a folder is not removed";
 }
 
 TEST_F(PrefStoreFile, AFileThatCannotBeReadIsLeftAloneAndNotOverwritten) {
@@ -285,20 +307,16 @@ TEST_P(PrefStoreBadFile, IsMovedAsideAndTheStoreStartsEmptyAndUsable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrefStoreBadFile,
-    ::testing::Values(
-        BadFile{"CorruptJson", R"({"a": 1,, "b": 2})"}, BadFile{"Truncated", Truncated()},
-        BadFile{"Empty", ""}, BadFile{"OnlyWhitespace", " \n\t"},
-        BadFile{"Garbage", std::string("\0\x01\xff\xfe PK", 7)},
-        BadFile{"TopLevelArray", R"([{"a": 1}])"}, BadFile{"TopLevelNumber", "42"},
-        BadFile{"TopLevelString", R"("a")"}, BadFile{"TopLevelNull", "null"},
-        BadFile{"FloatValue", R"({"ok": 1, "a": 1.5})"}, BadFile{"BoolValue", R"({"a": true})"},
-        BadFile{"NullValue", R"({"a": null})"}, BadFile{"ArrayValue", R"({"a": [1]})"},
-        BadFile{"ObjectValue", R"({"a": {"b": 1}})"},
-        BadFile{"IntAboveRange", R"({"a": 2147483648})"},
-        BadFile{"IntBelowRange", R"({"a": -2147483649})"},
-        BadFile{"HugeUnsigned", R"({"a": 18446744073709551615})"},
-        BadFile{"InvalidUtf8", "{\"a\": \"\xC3\x28\"}"},
-        BadFile{"TrailingText", R"({"a": 1} {"b": 2})"}),
+    ::testing::Values(BadFile{"CorruptJson", R"({"a": 1,, "b": 2})"},
+                      BadFile{"Truncated", Truncated()}, BadFile{"Empty", ""},
+                      BadFile{"OnlyWhitespace", " \n\t"},
+                      BadFile{"Garbage", std::string("\0\x01\xff\xfe PK", 7)},
+                      BadFile{"TopLevelArray", R"([{"a": 1}])"}, BadFile{"TopLevelNumber", "42"},
+                      BadFile{"TopLevelString", R"("a")"}, BadFile{"TopLevelNull", "null"},
+                      BadFile{"InvalidUtf8", "{\"a\": \"\xC3\x28\"}"},
+                      BadFile{"TrailingText", R"({"a": 1} {"b": 2})"},
+                      BadFile{"LargerThanTheCap",
+                              "{\"a\": 1" + std::string(PrefStore::kMaxFileBytes, ' ') + "}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreFile, ABadFileNeverReplacesOneMovedAsideEarlier) {
@@ -330,12 +348,14 @@ class PrefStoreLeftoverTemp : public PrefStoreFile,
 TEST_P(PrefStoreLeftoverTemp, IsIgnoredAndRemoved) {
     if (GetParam().file) WriteBytes(file, *GetParam().file);
     WriteBytes(dir / "prefs.json.tmp", R"({"CurrentLevel": 99, "Max)");
+    WriteBytes(dir / "prefs.json.tmp-4242-7", R"({"CurrentLevel": 98, "Max)");
 
     PrefStore store;
     EXPECT_TRUE(OpenStore(store));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(store.ToJson(), GetParam().expected);
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp-4242-7"));
 
     store.SetInt("MaxLevel", 4);
     store.SaveIfDirty();
@@ -351,6 +371,136 @@ INSTANTIATE_TEST_SUITE_P(Table, PrefStoreLeftoverTemp,
                                            LeftoverTemp{"WithoutAFile", std::nullopt,
                                                         nlohmann::json::object()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct OddValueFile {
+    const char* name;
+    std::string bytes;
+    nlohmann::json kept;
+    std::vector<std::string> dropped;  // the keys, in the file's order
+};
+
+void PrintTo(const OddValueFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrefStoreOddValue : public PrefStoreFile,
+                          public ::testing::WithParamInterface<OddValueFile> {};
+
+// One value of a type the store does not hold costs that value only: the rest is kept and used,
+// the file as it was is kept beside once, and the next save writes the file without it.
+TEST_P(PrefStoreOddValue, IsDroppedAndEveryOtherValueKept) {
+    const OddValueFile& c = GetParam();
+    WriteBytes(file, c.bytes);
+    const auto aside = dir / "prefs.json.corrupt-1";
+
+    PrefStore store;
+    EXPECT_FALSE(OpenStore(store));
+    EXPECT_EQ(store.ToJson(), c.kept);
+    ASSERT_EQ(log.size(), c.dropped.size());
+    for (size_t i = 0; i < log.size(); ++i) {
+        EXPECT_NE(log[i].find("\"" + c.dropped[i] + "\""), std::string::npos) << log[i];
+        EXPECT_NE(log[i].find(aside.string()), std::string::npos) << log[i];
+    }
+    EXPECT_EQ(ReadBytes(aside), c.bytes);
+    EXPECT_EQ(ReadBytes(file), c.bytes) << "nothing replaces the file before the first save";
+
+    store.SaveIfDirty();
+    EXPECT_EQ(nlohmann::json::parse(ReadBytes(file)), c.kept);
+    log.clear();
+    PrefStore reloaded;
+    EXPECT_TRUE(OpenStore(reloaded));
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(reloaded.ToJson(), c.kept);
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"prefs.json", "prefs.json.corrupt-1"}));
+    EXPECT_EQ(ReadBytes(aside), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrefStoreOddValue,
+    ::testing::Values(
+        OddValueFile{"Decimal", R"({"MaxLevel": 5, "a": 1.5})", {{"MaxLevel", 5}}, {"a"}},
+        OddValueFile{"Boolean",
+                     R"({"MaxLevel": true, "CurrentLevel": 5})",
+                     {{"CurrentLevel", 5}},
+                     {"MaxLevel"}},
+        OddValueFile{"Null", R"({"a": null, "s": "x"})", {{"s", "x"}}, {"a"}},
+        OddValueFile{"Nested", R"({"a": [1], "b": {"c": 1}, "d": 2})", {{"d", 2}}, {"a", "b"}},
+        OddValueFile{"IntegersBeyond32Bits",
+                     R"({"above": 2147483648, "below": -2147483649,
+                         "huge": 18446744073709551615, "MaxLevel": 99999999999, "top": 2147483647})",
+                     {{"top", INT_MAX}},
+                     {"MaxLevel", "above", "below", "huge"}},
+        OddValueFile{"OnlyOddValues", R"({"a": 1.0})", nlohmann::json::object(), {"a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreFile, ThousandsOfOddValuesGiveABoundedLog) {
+    std::string text = R"({"MaxLevel": 7)";
+    for (int i = 0; i < 5000; ++i) text += ", \"k" + std::to_string(i) + "\": true";
+    WriteBytes(file, text + "}");
+    PrefStore store;
+    EXPECT_FALSE(OpenStore(store));
+    EXPECT_EQ(store.GetInt("MaxLevel"), 7);
+    ASSERT_EQ(log.size(), 21u);
+    EXPECT_NE(log.back().find("4980 more"), std::string::npos) << log.back();
+}
+
+TEST_F(PrefStoreFile, AFileJustBelowTheCapIsRead) {
+    const std::string head = R"({"MaxLevel": 7})";
+    WriteBytes(file, head + std::string(PrefStore::kMaxFileBytes - head.size(), '\n'));
+    PrefStore store;
+    EXPECT_TRUE(OpenStore(store));
+    EXPECT_EQ(store.GetInt("MaxLevel"), 7);
+}
+
+// A FIFO or a device in place of the file is neither waited on nor read without end, and never
+// replaced: the store keeps to memory.
+TEST_F(PrefStoreFile, AFifoOrADeviceInPlaceOfTheFileIsLeftAlone) {
+    for (const char* kind : {"fifo", "device"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(file);
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", file);
+        }
+        log.clear();
+        PrefStore store;
+        EXPECT_FALSE(OpenStore(store));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("not a regular file"), std::string::npos) << log[0];
+        store.SetInt("MaxLevel", 3);
+        store.SaveDurable();
+        EXPECT_EQ(store.saveCount(), 0);
+        EXPECT_EQ(dir.Names(), std::set<std::string>{"prefs.json"});
+    }
+}
+
+// A store opened while another copy writes the folder reads the file and changes nothing there:
+// not the file, not its odd values, not a temp file being written, not a file it cannot read.
+TEST_F(PrefStoreFile, AReadOnlyStoreReadsAndNeverWrites) {
+    const std::string bytes = R"({"MaxLevel": 5, "odd": true})";
+    WriteBytes(file, bytes);
+    WriteBytes(dir / "prefs.json.tmp-4242-0", "another copy's save");
+    const auto before = dir.Names();
+    PrefStore store;
+    EXPECT_FALSE(store.Open(
+        file, [this](const std::string& l) { log.push_back(l); }, PrefStore::Access::ReadOnly));
+    EXPECT_EQ(store.GetInt("MaxLevel"), 5);
+    store.SetInt("MaxLevel", 6);
+    store.SaveIfDirty();
+    store.SaveDurable();
+    EXPECT_EQ(store.GetInt("MaxLevel"), 6);
+    EXPECT_EQ(store.saveCount(), 0);
+    EXPECT_EQ(dir.Names(), before);
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_EQ(ReadBytes(dir / "prefs.json.tmp-4242-0"), "another copy's save");
+
+    WriteBytes(file, "not json");
+    PrefStore other;
+    EXPECT_FALSE(other.Open(file, {}, PrefStore::Access::ReadOnly));
+    EXPECT_EQ(dir.Names(), before);
+    EXPECT_EQ(ReadBytes(file), "not json");
+}
 
 }  // namespace
 }  // namespace pr
