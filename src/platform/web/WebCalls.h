@@ -6,6 +6,8 @@ int pr_web_take_back_presses();
 // Starts writing the data folder to IndexedDB (or one more write after the running one).
 void pr_web_request_sync();
 void pr_web_first_frame();
+// The page's safe-area inset in CSS pixels: 0 left, 1 right, 2 top, 3 bottom.
+double pr_web_safe_area(int side);
 // True while the page holds the game before its first frame for an automation script.
 int pr_web_held();
 // The game has quit: the page says so and offers to start again.

@@ -14,6 +14,7 @@
 #include "platform/host/AutomationDriver.h"
 #include "platform/host/Debug.h"
 #include "platform/host/ObjectPath.h"
+#include "platform/host/Screen.h"
 #include "platform/host/WindowInput.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -60,6 +61,7 @@ class WebLoop {
     void Key(const SDL_Event& e, const InputEvent& ev);
     void Pointer(const InputEvent& ev);
     void BackPresses();
+    void FollowPageSize();
     void AfterFrames(double dt);
     void Close();
     double Period() const;
@@ -74,6 +76,7 @@ class WebLoop {
     double sinceFrame_ = 0;
     double sinceSync_ = 0;
     int storedSaves_ = 0;
+    SafeInsets pageInsets_{-1, -1, -1, -1};
     bool firstFrame_ = true;
     bool hidden_ = false;
     bool closed_ = false;
@@ -121,6 +124,34 @@ void WebLoop::BackPresses() {
     }
 }
 
+// The screen is the canvas's drawable, in device pixels, which the page keeps at the size of
+// the whole viewport; the safe area is the page's env(safe-area-inset-*), in the same pixels.
+// The page's insets are taken when they change, so a simulated safe area set by a script
+// stays until the phone's own one changes (a rotation).
+void WebLoop::FollowPageSize() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    if (SDL_GetRendererOutputSize(renderer_->native(), &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Screen::SetResolution(ow, oh);
+    const float density = ww > 0 ? float(ow) / float(ww) : 1.0f;
+    const SafeInsets insets{float(pr_web_safe_area(0)) * density,
+                            float(pr_web_safe_area(1)) * density,
+                            float(pr_web_safe_area(2)) * density,
+                            float(pr_web_safe_area(3)) * density};
+    if (!(insets == pageInsets_)) {
+        pageInsets_ = insets;
+        Screen::SetSafeArea(insets);
+    }
+    WindowToCanvas map;
+    map.windowW = float(ww > 0 ? ww : ow);
+    map.windowH = float(wh > 0 ? wh : oh);
+    map.outputW = float(ow);
+    map.outputH = float(oh);
+    map.viewport = {0, 0, ow, oh};
+    map.scale = Screen::fit().scale;
+    input_.SetMapping(map);
+}
+
 // A finished preference save goes to IndexedDB at once; the other data files follow within
 // kDataSyncPeriod.
 void WebLoop::AfterFrames(double dt) {
@@ -151,6 +182,7 @@ void WebLoop::Tick() {
     last_ = now;
     due_ += dt;
     sinceFrame_ += dt;
+    FollowPageSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     BackPresses();
@@ -226,7 +258,7 @@ std::string WebLoop::Probe(double x, double y, Space space) const {
         return nlohmann::json::array({v.x + c.x * s, v.y + c.y * s});
     };
     Vec2 ui{static_cast<float>(x), static_cast<float>(y)};
-    if (space == Space::Script) ui.y = Camera::kReferenceHeight - ui.y;
+    if (space == Space::Script) ui.y = Screen::fit().canvas.y - ui.y;
     if (space == Space::World) {
         const Vec3 p{static_cast<float>(x), static_cast<float>(y), 0};
         if (Camera* cam = Camera::main()) ui = cam->WorldToScreenPoint(p);

@@ -6,8 +6,7 @@ mergeInto(LibraryManager.library, {
   pr_web_first_frame: function () { PRWeb.firstFrame(); },
   pr_web_held: function () { return PRWeb.state.held ? 1 : 0; },
   pr_web_closed: function () { PRWeb.closed(); },
-  pr_web_viewport_width: function () { return window.innerWidth; },
-  pr_web_viewport_height: function () { return window.innerHeight; },
+  pr_web_safe_area: function (side) { return PRWeb.safeArea(side); },
   pr_web_date_text: function (seconds, culture) {
     var text = PRWeb.dateText(seconds, UTF8ToString(culture));
     return text === null ? 0 : allocateUTF8(text);

@@ -118,6 +118,23 @@ var PRWeb = (function () {
     addEventListener('pageshow', function () { if (!document.hidden) hidden(false); });
   }
 
+  // The phone's safe area: a hidden element padded by env(safe-area-inset-*), read each frame
+  // (a rotation changes it). ?safe=L,R,T,B (CSS pixels) stands in for a phone's in tests.
+  var safeProbe = null;
+  var safeGiven = (params.get('safe') || '').split(',').map(Number);
+  function safeArea(side) {
+    if (safeGiven.length === 4 && safeGiven.every(function (v) { return v >= 0; })) return safeGiven[side];
+    if (!safeProbe) {
+      safeProbe = document.createElement('div');
+      safeProbe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+        'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+      document.body.appendChild(safeProbe);
+    }
+    var style = getComputedStyle(safeProbe);
+    return parseFloat([style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom][side]) || 0;
+  }
+
   // ---- culture text through Intl ----
   var formats = {};
   function plainSpaces(s) { return s.replace(/[\u202F\u00A0\u2009]/g, ' '); }
@@ -327,6 +344,7 @@ var PRWeb = (function () {
     firstFrame: function () {
       state.firstFrameAt = performance.now();
     },
+    safeArea: safeArea,
     takeBackPresses: function () { var n = state.backPresses; state.backPresses = 0; return n; },
     closed: function () {
       state.closed = true;
