@@ -9,8 +9,11 @@
 #include "platform/object/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/cut/CutLanding.h"
+#include "puzzles/cut/CutOpen.h"
 #include "puzzles/drag/ItemDrag.h"
 #include "puzzles/draw/Wall.h"
 #include "puzzles/erase/ObjectEraser.h"
@@ -60,6 +63,12 @@ std::vector<T*> InLevel(const LevelManager& level) {
     return out;
 }
 
+bool Under(const Transform& t, const Transform* parent) {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (p == parent) return true;
+    return false;
+}
+
 template <class Pred>
 bool AnyInTree(const GameObject& go, const Pred& pred) {
     if (pred(go)) return true;
@@ -105,6 +114,10 @@ void CheckDraw(const LevelManager& level, Problems& out) {
     if (!level.hint || level.hint->childCount() == 0)
         out.push_back("draw: no hint markers (children of hint): any release would win");
     if (!level.hintInstan) out.push_back("draw: hintInstan (parent of the hint points) is not set");
+    for (size_t k = 0; k < level.hintAlternatives.size(); ++k)
+        if (k >= level.alternativeTotals.size() || level.alternativeTotals[k] == 0)
+            out.push_back("draw: hintAlternatives " + std::to_string(k) +
+                          " has no markers: it answers nothing");
     if (level.listWall.size() != 4) {
         out.push_back("draw: listWall has " + std::to_string(level.listWall.size()) +
                       " walls, not 4 (left, right, bottom, top)");
@@ -155,6 +168,8 @@ void CheckSearch(const LevelManager& level, Problems& out) {
             out.push_back("search: item " + Quoted(item) + " " + p);
         if (!item->GetComponent<SpriteRenderer>())
             out.push_back("search: item " + Quoted(item) + " has no sprite renderer");
+        if (const auto* marker = item->GetComponent<ItemSearch>(); marker && marker->decoy)
+            out.push_back("search: item " + Quoted(item) + " is marked as a decoy");
     }
     if (!level.Destination) {
         out.push_back("search: Destination (parent of the slots) is not set");
@@ -169,6 +184,8 @@ void CheckDrag(const LevelManager& level, Problems& out) {
         out.push_back("drag: the item (itemDrag) is not set");
     else if (!level.itemDrag->GetComponent<ItemDrag>())
         out.push_back("drag: the item " + Quoted(level.itemDrag.get()) + " has no ItemDrag");
+    else if (level.itemDrag->GetComponent<ItemDrag>()->decoy)
+        out.push_back("drag: the item " + Quoted(level.itemDrag.get()) + " is marked as a decoy");
     if (!level.posSuccessDrag) out.push_back("drag: the destination (posSuccessDrag) is not set");
     CheckPictures(level, "drag", out);
 }
@@ -183,8 +200,9 @@ void CheckXray(const LevelManager& level, Problems& out) {
     }
     if (covers == 0) out.push_back("xray: no covering objects (listObjectRemove_Xray)");
     if (!level.posSuccessXray) out.push_back("xray: the glide target (posSuccessXray) is not set");
-    if (!AnyInTree(*level.gameObject(),
-                   [](const GameObject& go) { return FindableProblem(go).empty(); }))
+    if (!AnyInTree(*level.gameObject(), [](const GameObject& go) {
+            return FindableProblem(go).empty() && !go.GetComponent<ItemSearch>()->decoy;
+        }))
         out.push_back(std::string("xray: nothing for the glass to find (tagged ") + kSearchTag +
                       ", with ItemSearch and a collider)");
 }
@@ -200,9 +218,25 @@ void CheckCut(const LevelManager& level, Problems& out) {
         out.push_back("cut: no items under modeCut_parentItems: the level wins by itself");
     for (int i = 0; i < parent->childCount(); ++i) {
         const GameObject* item = parent->GetChild(i)->gameObject();
-        if (!item->CompareTag(kCutTag))
+        // Something that falls once an item is cut (a Rigidbody2D) need not be cuttable.
+        if (!item->CompareTag(kCutTag) && !item->GetComponent<Rigidbody2D>())
             out.push_back("cut: item " + Quoted(item) + " is not tagged " + kCutTag);
         if (!HasSprite(*item)) out.push_back("cut: item " + Quoted(item) + " shows no picture");
+        if (const auto* open = item->GetComponent<CutOpen>();
+            open && open->opened && Under(*open->opened->transform(), parent))
+            out.push_back("cut: the opened picture of " + Quoted(item) +
+                          " is under modeCut_parentItems, where it would never fall");
+    }
+    std::vector<CutLanding*> zones;
+    level.gameObject()->GetComponentsInChildren<CutLanding>(zones, true);
+    for (const CutLanding* zone : zones) {
+        if (!zone->GetComponent<BoxCollider2D>())
+            out.push_back("cut: the landing zone " + Quoted(zone->gameObject()) +
+                          " has no BoxCollider2D");
+        if (std::none_of(zone->landers.begin(), zone->landers.end(),
+                         [](const Ref<GameObject>& l) { return static_cast<bool>(l); }))
+            out.push_back("cut: the landing zone " + Quoted(zone->gameObject()) +
+                          " has no landers");
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Runs every script of tools/levelgen that has a command line, as a user would (from the top of
-the source tree, no arguments), and fails when the tree differs afterwards: a script that writes
-files must write back exactly what is committed. Exit 77 (skipped) outside a git checkout.
+"""Runs every script of tools/levelgen that has a command line, and the end-to-end script writers
+(tests/e2e/*/make_*.py), as a user would (from the top of the source tree, no arguments), and
+fails when the tree differs afterwards: a script that writes files must write back exactly what
+is committed. Exit 77 (skipped) outside a git checkout.
 
     python3 tools/tests/levelgen_rerun.py [SOURCE_DIR]
 """
@@ -41,6 +42,13 @@ def scripts(root):
         with open(os.path.join(folder, name)) as f:
             if 'if __name__ == "__main__":' in f.read():
                 yield os.path.join("tools", "levelgen", name)
+    e2e = os.path.join(root, "tests", "e2e")
+    for sub in sorted(os.listdir(e2e)):
+        if not os.path.isdir(os.path.join(e2e, sub)):
+            continue
+        for name in sorted(os.listdir(os.path.join(e2e, sub))):
+            if name.startswith("make_") and name.endswith(".py"):
+                yield os.path.join("tests", "e2e", sub, name)
 
 
 def main():
@@ -63,7 +71,7 @@ def main():
     for path in changed:
         print(f"changed by a re-run: {path}")
     if not ran:
-        print("no script with a command line in tools/levelgen")
+        print("no script to run")
     return 1 if failed or changed else 0
 
 

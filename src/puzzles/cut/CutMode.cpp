@@ -3,6 +3,7 @@
 #include "platform/object/Transform.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayScreen.h"
+#include "puzzles/cut/CutLanding.h"
 
 namespace pr {
 
@@ -19,6 +20,13 @@ void CutMode::EveryFrame(LevelManager& level) const {
     PlayScreen* screen = PlayScreen::Current();
     if (!screen || screen->gameState != GameState::Playing) return;
     level.modeCut_check = true;
+    if (bool landed = false; CutLanding::Decides(level, landed)) {
+        if (landed)
+            level.ShowSuccess();
+        else
+            level.Invoke("CooldownTimeCheckWin", 1.0f);
+        return;
+    }
     if (level.modeCut_parentItems) {
         for (int i = 0; i < level.modeCut_parentItems->childCount(); ++i) {
             if (level.modeCut_parentItems->GetChild(i)->position().y > level.modeCut_posWin_Y) {

@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayScreen.h"
+#include "puzzles/cut/CutOpen.h"
 
 namespace pr {
 
@@ -74,8 +75,11 @@ std::vector<GameObject*> CutSwipe::CutItems(Transform* parent, Vec2 a, Vec2 b) {
             items.push_back(child);
     }
     std::vector<GameObject*> pieces;
-    for (GameObject* item : items)
-        for (GameObject* piece : Slicer::Slice(item, a, b)) pieces.push_back(piece);
+    for (GameObject* item : items) {
+        std::vector<GameObject*> cut = Slicer::Slice(item, a, b);
+        if (cut.empty()) continue;
+        for (GameObject* piece : CutOpen::Cut(*item, std::move(cut))) pieces.push_back(piece);
+    }
     return pieces;
 }
 

@@ -25,7 +25,8 @@ class CutSwipe : public Behaviour {
     void Start() override;
     void Update() override;
 
-    // Cuts the cuttable items under `parent` that the segment crosses; returns the pieces.
+    // Cuts the cuttable items under `parent` that the segment crosses; returns what the cuts
+    // left in play: the pieces, or what an item that opens shows (see CutOpen).
     static std::vector<GameObject*> CutItems(Transform* parent, Vec2 a, Vec2 b);
 
     template <class B>

@@ -20,7 +20,8 @@ void ItemDrag::Reflect(B& t) {
         .Field("vector", &ItemDrag::vector)
         .Field("move", &ItemDrag::move)
         .Field("distance", &ItemDrag::distance)
-        .Field("vectorDistance", &ItemDrag::vectorDistance);
+        .Field("vectorDistance", &ItemDrag::vectorDistance)
+        .Field("decoy", &ItemDrag::decoy);
     t.Operation("CallAnimShake", &ItemDrag::CallAnimShake);
 }
 
@@ -30,6 +31,7 @@ const bool registered = RegisterType<ItemDrag, Behaviour>("ItemDrag");
 
 constexpr float kSnapDistance = 1.5f;
 constexpr float kMoveOutDistance = 2.5f;
+constexpr float kDecoyReturn = 0.3f;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void ItemDrag::Awake() {
 void ItemDrag::Start() {
     _camera = Camera::main();
     distance = 1.5f;
+    home_ = transform()->position();
     InvokeRepeating("CallAnimShake", 3, 6);
 }
 
@@ -71,10 +74,23 @@ void ItemDrag::Update() {
     if (Input::GetMouseButtonUp(0)) {
         if (!move) return;
         move = false;
-        CallAnimShake();
+        Dropped();
     }
-    if (!move) return;
+    if (!move || decoy) return;
     if (LevelManager* level = LevelManager::Live()) SuccessTest(*level);
+}
+
+void ItemDrag::Dropped() {
+    if (!decoy) {
+        CallAnimShake();
+        return;
+    }
+    back_.Kill();
+    shake_.Kill(true);
+    Ref<ItemDrag> self(this);
+    back_ = Tween::Move(transform(), home_, kDecoyReturn).OnComplete([self] {
+        if (self) self->CallAnimShake();
+    });
 }
 
 void ItemDrag::Press() {
@@ -83,6 +99,7 @@ void ItemDrag::Press() {
     Debug::Log("distance : " + std::to_string(vectorDistance.Length()));
     move = vectorDistance.Length() <= distance;
     if (!move) return;
+    back_.Kill();  // a decoy caught on its way back is dragged from where it is
     _objLastPost = transform()->position().xy();
     if (PlayScreen* screen = PlayScreen::Current()) screen->CheckHintTut();
 }

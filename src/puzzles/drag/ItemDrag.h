@@ -13,6 +13,8 @@ class Transform;
 // A draggable item of a drag level: picked up by a press within `distance` of it, it follows
 // the finger smoothly inside the play area and wins the level on its destination (or, with
 // the level's moveOut, far enough away from it). It wobbles now and then to draw attention.
+// A decoy is dragged the same way but never wins: wherever it is dropped, it goes back to
+// where it started.
 class ItemDrag : public Behaviour {
   public:
     float smoothFollow = 0.25f;
@@ -24,6 +26,8 @@ class ItemDrag : public Behaviour {
     Ref<Transform> m_Tranform;
     float distance = 1.5f;
     Vec2 vectorDistance;
+    // Template option: this item is a decoy, not the answer.
+    bool decoy = false;
 
     void Awake() override;
     void Start() override;
@@ -39,10 +43,13 @@ class ItemDrag : public Behaviour {
     void Press();
     void Drag();
     void SuccessTest(LevelManager& level);
+    void Dropped();
 
     // The success is decided: the item snaps or has won and never reacts again.
     bool succeeded_ = false;
     Tween shake_;
+    Vec3 home_;  // a decoy's place at the start
+    Tween back_;
 };
 
 }  // namespace pr

@@ -25,6 +25,14 @@ struct DrawLevelData {
     float posX_right = 0;
     float posY_bottom = 0;
     float posY_top = 0;
+
+    // Template option: more whole answers, each a parent of markers like `hint`. A stroke that
+    // meets every point of `hint`, or every point of any one of these, wins; the walls fence
+    // the points of all of them. The hint shows `hint`'s points only.
+    std::vector<Ref<Transform>> hintAlternatives;
+    // Per alternative: its points, and the current stroke's contacts with them.
+    std::vector<std::int32_t> alternativeTotals;
+    std::vector<std::int32_t> alternativeCounts;
 };
 
 }  // namespace pr

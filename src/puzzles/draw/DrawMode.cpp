@@ -1,5 +1,6 @@
 #include "puzzles/draw/DrawMode.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,24 +42,43 @@ void DrawMode::Prepare(LevelManager& level) const {
     if (level.anim) SetActive(level.first, false);
 }
 
-void DrawMode::MakeHintPoints(LevelManager& level, const PlayScreen& screen) {
-    if (!screen.hintObject) Debug::LogError("LevelManager: the screen has no hint-point template");
-    std::vector<Vec2> positions;
+std::vector<GameObject*> DrawMode::MakePoints(LevelManager& level, const PlayScreen& screen,
+                                              Transform* markers, int answer,
+                                              std::vector<Vec2>& positions) {
+    std::vector<GameObject*> made;
     GameObject* parent = level.hintInstan ? level.hintInstan->gameObject() : level.gameObject();
-    for (int i = 0; i < level.hint->childCount(); ++i) {
-        Transform* marker = level.hint->GetChild(i);
+    for (int i = 0; i < markers->childCount(); ++i) {
+        Transform* marker = markers->GetChild(i);
         Vec3 at = marker->position();
         if (screen.hintObject) {
             if (GameObject* point = Instantiate(screen.hintObject, parent)) {
                 point->transform()->SetPosition(at);
                 point->transform()->SetRotation(0);
                 if (auto* sprite = point->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
-                level.listHint.emplace_back(point);
+                if (auto* p = point->GetComponent<Point>()) p->answer = answer;
+                made.push_back(point);
             }
         }
         marker->gameObject()->SetActive(false);
         positions.push_back(at.xy());
     }
+    return made;
+}
+
+void DrawMode::MakeHintPoints(LevelManager& level, const PlayScreen& screen) {
+    if (!screen.hintObject) Debug::LogError("LevelManager: the screen has no hint-point template");
+    std::vector<Vec2> positions;
+    for (GameObject* point : MakePoints(level, screen, level.hint.get(), 0, positions))
+        level.listHint.emplace_back(point);
+    level.alternativeTotals.clear();
+    for (size_t k = 0; k < level.hintAlternatives.size(); ++k) {
+        Transform* markers = level.hintAlternatives[k].get();
+        const auto made =
+            markers ? MakePoints(level, screen, markers, static_cast<int>(k + 1), positions)
+                    : std::vector<GameObject*>{};
+        level.alternativeTotals.push_back(static_cast<std::int32_t>(made.size()));
+    }
+    level.alternativeCounts.assign(level.alternativeTotals.size(), 0);
     PointBox box = PointBox::Of(positions);
     level.posX_left = box.left;
     level.posX_right = box.right;
@@ -76,14 +96,26 @@ void DrawMode::PlaceWalls(LevelManager& level) {
         if (level.listWall[i]) level.listWall[i]->SetPosition(at[i]);
 }
 
+// Every point of one answer was met: `hint`'s, or an alternative's (one without points, an
+// empty or missing parent, answers nothing).
+bool DrawMode::Solved(const LevelManager& level) {
+    if (level.presentcount >= level.totalpoint) return true;
+    for (size_t k = 0; k < level.alternativeCounts.size(); ++k)
+        if (level.alternativeTotals[k] > 0 &&
+            level.alternativeCounts[k] >= level.alternativeTotals[k])
+            return true;
+    return false;
+}
+
 bool DrawMode::Released(LevelManager& level) const {
-    if (level.presentcount >= level.totalpoint && !level.collisionWall && !level.isWin) {
+    if (Solved(level) && !level.collisionWall && !level.isWin) {
         level.isWin = true;
         level.ShowSuccess();
         return true;
     }
     // Every stroke is judged on its own.
     level.presentcount = 0;
+    std::fill(level.alternativeCounts.begin(), level.alternativeCounts.end(), 0);
     level.collisionWall = false;
     return false;
 }

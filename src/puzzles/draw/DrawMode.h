@@ -1,9 +1,14 @@
 #pragma once
+#include <vector>
+
+#include "platform/object/Math.h"
 #include "puzzles/PlayMode.h"
 
 namespace pr {
 
+class GameObject;
 class PlayScreen;
+class Transform;
 
 // Draw one line through every hint point without touching the walls around them. The level
 // makes its invisible points and fences them when it starts; each release judges the stroke.
@@ -19,7 +24,13 @@ class DrawMode final : public PlayMode {
     static void ShowHint(LevelManager& level);
 
   private:
+    // Points at the markers of `markers` for answer `answer` (see Point::answer); the markers'
+    // world positions are added to `positions`. Returns the points made.
+    static std::vector<GameObject*> MakePoints(LevelManager& level, const PlayScreen& screen,
+                                               Transform* markers, int answer,
+                                               std::vector<Vec2>& positions);
     static void MakeHintPoints(LevelManager& level, const PlayScreen& screen);
+    static bool Solved(const LevelManager& level);
     static void PlaceWalls(LevelManager& level);
 };
 

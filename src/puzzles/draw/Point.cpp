@@ -16,7 +16,14 @@ void Point::Start() {
 
 void Point::OnTriggerEnter2D(Collider2D* other) {
     if (!other || !other->CompareTag("line")) return;
-    if (LevelManager* level = LevelManager::Live()) level->presentcount += 1;
+    LevelManager* level = LevelManager::Live();
+    if (!level) return;
+    if (answer == 0) {
+        level->presentcount += 1;
+        return;
+    }
+    const auto k = static_cast<size_t>(answer - 1);
+    if (k < level->alternativeCounts.size()) level->alternativeCounts[k] += 1;
 }
 
 void Point::CallAnim(float time, float timeloop) {

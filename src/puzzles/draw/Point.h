@@ -12,6 +12,8 @@ class Collider2D;
 class Point : public Behaviour {
   public:
     Ref<Animator> anim;
+    // Which answer the point belongs to: 0 the level's `hint`, k its hintAlternatives[k - 1].
+    int answer = 0;
 
     void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;

@@ -33,9 +33,13 @@ void MoveGlass::Update() {
         Follow();
 }
 
-void MoveGlass::Press() {
+bool MoveGlass::PressOverUI() {
     // Only touches are tested against the UI; a mouse press always moves the glass.
-    if (Input::touchCount() > 0 && EventSystem::IsPointerOverUI(Input::GetTouch(0).position)) {
+    return Input::touchCount() > 0 && EventSystem::IsPointerOverUI(Input::GetTouch(0).position);
+}
+
+void MoveGlass::Press() {
+    if (PressOverUI()) {
         clickUI = true;
         return;
     }

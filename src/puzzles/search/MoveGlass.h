@@ -24,6 +24,9 @@ class MoveGlass : public Behaviour {
     void Start() override;
     void Update() override;
 
+    // The press of this frame began over the UI: the glass ignores it until it ends.
+    static bool PressOverUI();
+
     template <class B>
     static void Reflect(B& t) {
         t.Field("smoothFollow", &MoveGlass::smoothFollow)

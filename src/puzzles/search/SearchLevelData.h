@@ -23,6 +23,10 @@ struct SearchLevelData {
     Ref<GameObject> itemXray;
     std::vector<Ref<GameObject>> listObjectRemove_Xray;
     Ref<Transform> posSuccessXray;
+
+    // Template option of both: the lens finds only where the glass is let go, so sweeping it
+    // over everything finds nothing (see GlassAnswer).
+    bool findAtRelease = false;
 };
 
 }  // namespace pr
