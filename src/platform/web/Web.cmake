@@ -52,7 +52,8 @@ target_link_options(pocket-riddles PRIVATE
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "SHELL:--pre-js ${PR_WEB_DIR}/web-cultures.js" "SHELL:--pre-js ${PR_WEB_DIR}/web-pre.js" "SHELL:--js-library ${PR_WEB_DIR}/web-library.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--exclude-file *.md"
+  # Notes and the recorded solutions and wrong answers are for people and the level tools.
+  "SHELL:--exclude-file *.md" "SHELL:--exclude-file *.solution" "SHELL:--exclude-file *.wrong"
   "SHELL:--preload-file ${PR_FONTS}/DejaVuSans.ttf@${PR_FONTS}/DejaVuSans.ttf"
   "SHELL:--preload-file ${PR_FONTS}/DejaVuSans-Bold.ttf@${PR_FONTS}/DejaVuSans-Bold.ttf")
 set_property(TARGET pocket-riddles APPEND PROPERTY LINK_DEPENDS
