@@ -261,6 +261,11 @@ bool Session::RunScript() {
         PlayProblem(play_.file + " does not parse: " + *script.error);
         return false;
     }
+    // An attempt without commands would be refused without trying anything.
+    if (play_.wrong && script.commands.empty()) {
+        PlayProblem("the attempt holds no commands");
+        return false;
+    }
     std::ostringstream printed, errors;
     AutomationDriver driver(*app_, printed, errors);
     const double startedAt = Time::time();

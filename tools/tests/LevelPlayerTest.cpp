@@ -230,13 +230,17 @@ TEST_F(LevelPlayerTest, AWrongAttemptThatWinsFailsTheLevel) {
 
 TEST_F(LevelPlayerTest, AWrongAttemptThatCannotRunIsNotCountedAsRefused) {
     const std::string solution = Stroke(-0.6, 1.6);
-    const std::string wrong = "## attempt stray\nclick //NoSuchButton\n## attempt\nframes 1\n";
+    const std::string wrong =
+        "## attempt stray\nclick //NoSuchButton\n## attempt\nframes 1\n"
+        "## attempt to fill in\n# nothing yet\n";
     const LevelReport r = Play(Write(914, DrawLevel(4), &solution, &wrong));
     EXPECT_FALSE(r.passed());
-    EXPECT_EQ(r.attempts, 1);
+    EXPECT_EQ(r.attempts, 2);
     EXPECT_EQ(r.attemptsRefused, 0);
     const std::string all = All(r);
     EXPECT_NE(all.find("attempt \"stray\": the attempt stopped"), std::string::npos) << all;
+    EXPECT_NE(all.find("attempt \"to fill in\": the attempt holds no commands"), std::string::npos)
+        << all;
     EXPECT_NE(all.find("Levels/Level914.wrong line 3: \"## attempt\" needs a short name"),
               std::string::npos)
         << all;

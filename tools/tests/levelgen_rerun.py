@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Runs every script of tools/levelgen that has a command line, and the end-to-end script writers
-(tests/e2e/*/make_*.py), as a user would (from the top of the source tree, no arguments), and
-fails when the tree differs afterwards: a script that writes files must write back exactly what
-is committed. Exit 77 (skipped) outside a git checkout.
+(tests/e2e/*/make_*.py), as a user would (from the top of the source tree, with no arguments or
+those the script declares in RERUN_ARGS, ending with RERUN_EXIT or 0), and fails when the tree
+differs afterwards: a script that writes files must write back exactly what is committed, and
+one that makes new files must refuse to replace existing ones. Exit 77 (skipped) outside a git
+checkout.
 
     python3 tools/tests/levelgen_rerun.py [SOURCE_DIR]
 """
+import ast
 import hashlib
 import os
 import subprocess
@@ -51,6 +54,19 @@ def scripts(root):
                 yield os.path.join("tests", "e2e", sub, name)
 
 
+def rerun(root, script):
+    """The arguments a script declares for this test (RERUN_ARGS, a list of strings) and the
+    exit code it must end with (RERUN_EXIT): none and 0 unless it says otherwise."""
+    with open(os.path.join(root, script)) as f:
+        tree = ast.parse(f.read())
+    found = {}
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and len(node.targets) == 1 and \
+                isinstance(node.targets[0], ast.Name) and node.targets[0].id in ("RERUN_ARGS", "RERUN_EXIT"):
+            found[node.targets[0].id] = ast.literal_eval(node.value)
+    return list(found.get("RERUN_ARGS", [])), int(found.get("RERUN_EXIT", 0))
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -61,9 +77,11 @@ def main():
     failed = False
     ran = list(scripts(root))
     for script in ran:
-        run = subprocess.run([sys.executable, script], cwd=root, capture_output=True, text=True)
-        print(f"{script}: exit {run.returncode}")
-        if run.returncode != 0:
+        args, expected = rerun(root, script)
+        run = subprocess.run([sys.executable, script, *args], cwd=root, capture_output=True,
+                             text=True)
+        print(f"{script} {' '.join(args)}: exit {run.returncode}")
+        if run.returncode != expected:
             print(run.stdout + run.stderr)
             failed = True
     after = state(root)

@@ -76,6 +76,8 @@ std::optional<std::string> App::Init() {
             services->services().Device().ShowToast(kInUseToast);
     }
     if (game_.install) game_.install(*world_, cmd_);
+    if (game_.start)
+        if (auto err = game_.start(*world_, cmd_)) return err;
     if (!cmd_.scene.empty() && !world_->scenes().Exists(cmd_.scene))
         return "--scene " + cmd_.scene + ": there is no scene of that name";
     if (!game_.startScene.empty()) world_->LoadSceneNow(game_.startScene);

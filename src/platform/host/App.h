@@ -16,6 +16,9 @@ namespace pr {
 struct GameConfig {
     std::string startScene = "Splash";
     std::function<void(World&, const CommandLine&)> install;
+    // The game's own command-line options, checked once the engine is up and before the start
+    // scene loads; an error text refuses the run (the caller exits 2).
+    std::function<std::optional<std::string>(World&, const CommandLine&)> start;
 };
 
 // One run of the game: the world, its data directory, and the steps both hosts share.

@@ -15,6 +15,9 @@ std::string CommandLine::Usage() {
            "  --assets DIR          an asset folder searched before the shipped one\n"
            "  --scene NAME          start in this scene instead of the start-up screen\n"
            "  --seed N              seed of the random numbers\n"
+           "  --level N             testers: start at level N (of the main sequence, or of\n"
+           "                        the --chapter)\n"
+           "  --chapter NAME        testers: play a chapter (Circle, Human, Around or Cut)\n"
            "  --size WxH            screen size: the window's (default 540x960), or headless\n"
            "                        the screen's in pixels (default 1080x1920)\n"
            "  --help                this text\n";
@@ -57,6 +60,15 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (!(err = value(v)) && !ParseWholeNumber(v, out.seed, 0u, 4294967295u))
                 return "--seed takes a whole number, not \"" + v + "\"";
             out.seedGiven = true;
+        } else if (a == "--level") {
+            if (!(err = value(v))) {
+                int n = 0;
+                if (!ParseWholeNumber(v, n, 1, 1000000))
+                    return "--level takes a level number from 1, not \"" + v + "\"";
+                out.level = n;
+            }
+        } else if (a == "--chapter") {
+            err = value(out.chapter);
         } else if (a == "--size") {
             if (!(err = value(v))) {
                 auto x = v.find('x');

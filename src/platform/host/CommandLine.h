@@ -17,7 +17,9 @@ struct CommandLine {
     unsigned seed = 1;
     bool seedGiven = false;
     int width = 540, height = 960;
-    bool sizeGiven = false;  // headless runs default to the 1080 × 1920 reference screen
+    bool sizeGiven = false;    // headless runs default to the 1080 × 1920 reference screen
+    std::optional<int> level;  // testers: start at this level (the game checks the range)
+    std::string chapter;       // testers: play this chapter ("" = the main sequence)
     bool help = false;
 
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

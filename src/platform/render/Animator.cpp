@@ -9,6 +9,7 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
 #include "platform/tween/AnimationModule.h"
+#include "platform/ui/RectTransform.h"
 
 namespace pr {
 
@@ -302,7 +303,14 @@ void Animator::ApplyTrack(const AnimationClip::Track& track, Binding& b) {
     auto v = AnimationClip::Sample(track, at);
     switch (track.property) {
         case Property::Position:
-            t->localPosition = Vec3{v[0], v[1], v[2]};
+            // A UI object's position keys are anchored positions, so that the motion keeps to
+            // its anchors on every screen shape.
+            if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+                rt->SetAnchoredPosition({v[0], v[1]});
+                rt->localPosition.z = v[2];
+            } else {
+                t->localPosition = Vec3{v[0], v[1], v[2]};
+            }
             return;
         case Property::Scale:
             t->localScale = Vec3{v[0], v[1], v[2]};

@@ -7,6 +7,7 @@
 
 #include "platform/render/LineGeometry.h"
 #include "platform/render/ShineGeometry.h"
+#include "platform/render/TextFit.h"
 #include "platform/render/TextLayout.h"
 
 namespace pr {
@@ -322,19 +323,70 @@ Font* Renderer::FontFor(const TextStyle& style) {
     return fonts_.Get(style.fontPath, px, style.bold);
 }
 
+// The font and lines of a block in output pixels: at the style's size, or for a best-fit
+// style at the size TextFit chooses for the box (remembered per text, style and box).
+Renderer::Laid Renderer::Lay(const TextStyle& style, std::string_view utf8, float boxW,
+                             float boxH) {
+    const int wrapAt = style.wrap && boxW > 0 ? int(boxW * scale_) : 0;
+    if (!style.bestFit || boxW <= 0 || boxH <= 0) {
+        Font* font = FontFor(style);
+        if (!font) return {};
+        return {font, TextLayout::Build(*font, utf8, wrapAt, style.lineSpacing)};
+    }
+    auto measure = [&](int px, int wrap) {
+        Font* f = fonts_.Get(style.fontPath, std::max(1, px), style.bold);
+        return f ? TextLayout::Build(*f, utf8, wrap, style.lineSpacing) : TextLayout{};
+    };
+    std::string key = style.fontPath + (style.bold ? "|b|" : "|r|") + std::to_string(style.size) +
+                      "|" + std::to_string(style.minSize) + "|" + std::to_string(style.maxLines) +
+                      "|" + std::to_string(wrapAt) + "|" + std::to_string(int(boxH * scale_)) +
+                      "|" + std::to_string(std::lround(scale_ * 1000)) + "|" + std::string(utf8);
+    auto it = fits_.find(key);
+    if (it == fits_.end()) {
+        TextFit::Rule rule;
+        rule.size = std::max(1, int(std::lround(style.size * scale_)));
+        rule.minSize = int(std::lround(style.minSize * scale_));
+        rule.maxLines = style.maxLines;
+        rule.wrap = wrapAt > 0;
+        rule.boxWidth = int(boxW * scale_);
+        rule.boxHeight = int(boxH * scale_);
+        const TextFit fit = TextFit::Choose(rule, measure);
+        if (fits_.size() > kMaxFits) fits_.clear();
+        it = fits_.emplace(std::move(key), std::make_pair(fit.size, fit.wrapWidth)).first;
+    }
+    Font* font = fonts_.Get(style.fontPath, std::max(1, it->second.first), style.bold);
+    if (!font) return {};
+    return {font, TextLayout::Build(*font, utf8, it->second.second, style.lineSpacing)};
+}
+
 SDL_FPoint Renderer::MeasureText(const TextStyle& style, std::string_view utf8, float maxWidth) {
-    Font* font = FontFor(style);
-    if (!font) return {0, 0};
-    const int wrapAt = style.wrap && maxWidth > 0 ? int(maxWidth * scale_) : 0;
-    TextLayout layout = TextLayout::Build(*font, utf8, wrapAt, style.lineSpacing);
-    return {layout.width / scale_, layout.height / scale_};
+    const Laid laid = Lay(style, utf8, maxWidth, 0);
+    if (!laid.font) return {0, 0};
+    return {laid.layout.width / scale_, laid.layout.height / scale_};
+}
+
+Renderer::TextBlock Renderer::LayOutText(const TextStyle& style, std::string_view utf8,
+                                         const SDL_FRect& box) {
+    const Laid laid = Lay(style, utf8, box.w, box.h);
+    if (!laid.font || utf8.empty()) return {};
+    const SDL_FRect outBox{box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_};
+    const TextLayout& l = laid.layout;
+    // The block's left edge is that of its widest line.
+    float left = 1e30f;
+    for (std::size_t i = 0; i < l.lines.size(); ++i)
+        left = std::min(left, l.LineOrigin(i, outBox, style.anchor).x);
+    const SDL_FPoint top = l.LineOrigin(0, outBox, style.anchor);
+    return {{left / scale_, top.y / scale_, l.width / scale_, l.height / scale_},
+            int(l.lines.size()),
+            laid.font->size() / scale_};
 }
 
 SDL_FPoint Renderer::DrawText(const TextStyle& style, std::string_view utf8, const SDL_FRect& box) {
-    Font* font = FontFor(style);
-    if (!font || utf8.empty()) return {0, 0};
-    const int wrapAt = style.wrap && box.w > 0 ? int(box.w * scale_) : 0;
-    TextLayout layout = TextLayout::Build(*font, utf8, wrapAt, style.lineSpacing);
+    if (utf8.empty()) return {0, 0};
+    const Laid laid = Lay(style, utf8, box.w, box.h);
+    if (!laid.font) return {0, 0};
+    Font* font = laid.font;
+    const TextLayout& layout = laid.layout;
     // Laid out and placed in output pixels so glyphs land on whole pixels, unscaled.
     const SDL_FRect outBox{box.x * scale_, box.y * scale_, box.w * scale_, box.h * scale_};
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {

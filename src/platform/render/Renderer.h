@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Color32.h"
@@ -27,6 +28,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextStyle.h"
 #include "platform/render/Texture.h"
 
@@ -88,9 +90,18 @@ class Renderer {
     void PushClipRect(const SDL_FRect& rect);
     void PopClipRect();
 
-    // Draws text laid out in `box` by the style; returns the block's size in reference pixels.
+    // Draws text laid out in `box` by the style; returns the block's size in canvas units.
     SDL_FPoint DrawText(const TextStyle& style, std::string_view utf8, const SDL_FRect& box);
+    // A best-fit style is measured at its largest size (no box height to fit).
     SDL_FPoint MeasureText(const TextStyle& style, std::string_view utf8, float maxWidth);
+    // Where DrawText puts the block in `box`: its rectangle in canvas units (lines as wide as
+    // they are, all lines tall), how many lines and at which size.
+    struct TextBlock {
+        SDL_FRect rect{0, 0, 0, 0};
+        int lines = 0;
+        float size = 0;
+    };
+    TextBlock LayOutText(const TextStyle& style, std::string_view utf8, const SDL_FRect& box);
 
     // The canvas of the frame being drawn (read it before Present() on a window), resampled to
     // the canvas size in canvas units if the output is another size.
@@ -117,6 +128,11 @@ class Renderer {
     void UpdateOutputSize();
     void ApplyClip();
     Font* FontFor(const TextStyle& style);
+    struct Laid {
+        Font* font = nullptr;
+        TextLayout layout;
+    };
+    Laid Lay(const TextStyle& style, std::string_view utf8, float boxW, float boxH);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // offscreen target, owned
@@ -130,6 +146,8 @@ class Renderer {
     std::vector<SDL_Rect> clips_;
     FontCache fonts_;
     TextCache text_;
+    static constexpr std::size_t kMaxFits = 1024;
+    std::unordered_map<std::string, std::pair<int, int>> fits_;  // best-fit size and wrap width
     Mesh scratch_;
     FrameStats stats_;
 };

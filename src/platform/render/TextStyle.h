@@ -15,6 +15,11 @@ struct TextStyle {
     TextAnchor anchor = TextAnchor::UpperLeft;
     bool wrap = true;          // break lines to fit the box width
     float lineSpacing = 1.0f;  // multiple of the font's line height
+    // Best fit (TextFit): shrink from `size` to fit the box in at most `maxLines` lines (0:
+    // any), wrapping further only below `minSize` (0: half of size); lines are balanced.
+    bool bestFit = false;
+    int minSize = 0;
+    int maxLines = 0;
 };
 
 }  // namespace pr

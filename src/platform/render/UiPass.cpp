@@ -158,24 +158,44 @@ void UiPass::DrawImage(Renderer& r, const Image& image, const Vec2 corners[4]) {
     }
 }
 
-void UiPass::DrawText(Renderer& r, const Text& text, const Vec2 c[4], float scale) {
-    if (text.text.empty() || text.color.a <= 0) return;
+bool UiPass::TextLook(const Text& text, const Vec2 c[4], float scale, TextStyle& style,
+                      SDL_FRect& box, float& outline) {
+    if (text.text.empty() || text.color.a <= 0) return false;
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, c[i].x), x1 = std::max(x1, c[i].x);
         y0 = std::min(y0, c[i].y), y1 = std::max(y1, c[i].y);
     }
     const float k = std::fabs(text.transform()->lossyScale().y) * scale;
-    TextStyle style;
     style.fontPath = FontFile(text.font);
     style.size = int(std::lround(text.fontSize * k));
-    if (style.size < 1) return;
+    if (style.size < 1) return false;
     style.color = WorldView::ToColor32(text.color);
     style.anchor = text.alignment;
     style.wrap = text.wrap;
-    const SDL_FRect box{x0, WorldView::CanvasSize().y - y1, x1 - x0, y1 - y0};
-    const float ow = text.outlineWidth * k;
-    if (ow > 0 && text.outlineColor.a > 0) {
+    style.bestFit = text.bestFit;
+    style.minSize = int(std::lround(text.minFontSize * k));
+    style.maxLines = text.maxLines;
+    box = {x0, WorldView::CanvasSize().y - y1, x1 - x0, y1 - y0};
+    outline = text.outlineColor.a > 0 ? text.outlineWidth * k : 0;
+    return true;
+}
+
+std::optional<Renderer::TextBlock> UiPass::TextBlockOf(Renderer& r, const Text& text) {
+    Vec2 c[4];
+    TextStyle style;
+    SDL_FRect box;
+    float outline = 0;
+    if (!Corners(text, c) || !TextLook(text, c, 1, style, box, outline)) return std::nullopt;
+    return r.LayOutText(style, text.text, box);
+}
+
+void UiPass::DrawText(Renderer& r, const Text& text, const Vec2 c[4], float scale) {
+    TextStyle style;
+    SDL_FRect box;
+    float ow = 0;
+    if (!TextLook(text, c, scale, style, box, ow)) return;
+    if (ow > 0) {
         TextStyle outline = style;
         outline.color = WorldView::ToColor32(text.outlineColor);
         for (int i = 0; i < 8; ++i) {

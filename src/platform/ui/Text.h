@@ -15,6 +15,12 @@ class Text : public Graphic {
     int fontSize = 48;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    // Best fit: the size comes down from fontSize until the text fits its rect in at most
+    // maxLines lines (0: any), wrapping further only below minFontSize (0: half of fontSize);
+    // the lines of a fitted text are balanced.
+    bool bestFit = false;
+    int minFontSize = 0;
+    int maxLines = 0;
     // Outline drawn behind the glyphs; width 0 for none.
     Color outlineColor = Color::clear();
     float outlineWidth = 0;
@@ -26,6 +32,9 @@ class Text : public Graphic {
             .Field("fontSize", &Text::fontSize)
             .Field("alignment", &Text::alignment)
             .Field("wrap", &Text::wrap)
+            .Field("bestFit", &Text::bestFit)
+            .Field("minFontSize", &Text::minFontSize)
+            .Field("maxLines", &Text::maxLines)
             .Field("outlineColor", &Text::outlineColor)
             .Field("outlineWidth", &Text::outlineWidth);
     }

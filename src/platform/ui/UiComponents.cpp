@@ -6,6 +6,7 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GiveWay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -96,6 +97,6 @@ static const bool registered =
     RegisterType<Image, Graphic>("Image") && RegisterType<Text, Graphic>("Text") &&
     RegisterType<Button, Behaviour>("Button") &&
     RegisterType<InputField, Behaviour>("InputField") &&
-    RegisterType<ScreenFill, Behaviour>("ScreenFill");
+    RegisterType<ScreenFill, Behaviour>("ScreenFill") && RegisterType<GiveWay, Behaviour>("GiveWay");
 
 }  // namespace pr
