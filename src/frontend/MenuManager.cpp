@@ -119,11 +119,23 @@ void UnlockAndPlayChapter(int chapter) {
 
 void MenuManager::Start() {
     GameManager::Instance()->currentChapter = Chapter::Max;
+    if (Object_BG) {
+        sceneBgScale_ = Object_BG->localScale;
+        sceneBgPosition_ = Object_BG->localPosition;
+    }
     FitBackground();
     ShowChapterCards();
 }
 
+void MenuManager::Update() {
+    if (Screen::revision() == fittedFor_ || !Object_BG) return;
+    Object_BG->localScale = sceneBgScale_;
+    Object_BG->localPosition = sceneBgPosition_;
+    FitBackground();
+}
+
 void MenuManager::FitBackground() {
+    fittedFor_ = Screen::revision();
     if (!Object_BG) return;
     const float ratio = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
     if (ratio < 0.46f) {

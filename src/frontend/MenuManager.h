@@ -5,6 +5,7 @@
 
 #include "core/Chapter.h"
 #include "core/Singleton.h"
+#include "platform/object/Math.h"
 #include "platform/object/Ref.h"
 
 namespace pr {
@@ -45,6 +46,8 @@ class MenuManager : public Singleton<MenuManager> {
     std::int32_t numberChapter = 0;
 
     void Start() override;
+    // A screen that changes shape while the menu is up (a window resized) gets the fit again.
+    void Update() override;
 
     void ClickButtonTapToStart();
     void ClickButtonSelectChapter(int numberChapter);
@@ -65,6 +68,8 @@ class MenuManager : public Singleton<MenuManager> {
 
   private:
     void FitBackground();
+    Vec3 sceneBgScale_, sceneBgPosition_;  // the background as the scene placed it
+    std::uint32_t fittedFor_ = 0;          // the screen revision of the last fit
     void ShowChapterCards();
     void ShowChapterCard(int index);
 };

@@ -123,6 +123,28 @@ TEST(MenuBackground, FitFollowsTheScreenRatio) {
     }
 }
 
+// A window resized while the menu is up gets the fit of its new shape, from the scene's own
+// placement, and gives it back when the shape no longer asks for one.
+TEST(MenuBackground, AResizedScreenIsFittedAgain) {
+    MenuWorld w;
+    w.OpenMenu();
+    Transform* bg = w.Find("Object_BG")->transform();
+    const Vec3 scale = bg->localScale, position = bg->localPosition;
+    {
+        ScreenSize tall(450, 1000);
+        w.Frame();
+        EXPECT_EQ(bg->localScale, (Vec3{0.9f, 0.9f, 1}));
+        EXPECT_EQ(bg->localPosition, (Vec3{0.15f, 2.15f, 0}));
+        Screen::SetResolution(500, 1000);
+        w.Frame();
+        EXPECT_EQ(bg->localScale, scale) << "the scale of the scene, not the last fit's";
+        EXPECT_EQ(bg->localPosition, (Vec3{0.15f, 3.3f, 0}));
+    }
+    w.Frame();
+    EXPECT_EQ(bg->localScale, scale);
+    EXPECT_EQ(bg->localPosition, position);
+}
+
 // ---- Chapter cards ----
 
 TEST(MenuCards, LockedCardOpensTheUnlockPopupAndLeavesTheChapterAlone) {

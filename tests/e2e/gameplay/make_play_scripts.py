@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets"))
 LEVELS = os.path.join(ASSETS, "Levels")
 # The wins after which the rate popup asks for stars (until the player gives five).
-RATE_LEVELS = {10, 28, 63}
+RATE_LEVELS = {10, 28, 63}  # and every fiftieth level from 100 on
 # The draw level of three points (the wobbly table's leg) that the stroke rules use.
 RULES_LEVEL = 5
 
@@ -79,7 +79,7 @@ def after_win(n, unlocks):
     out = []
     for chapter in unlocks.get(n, []):
         out += [f"pref Unlock_Chapter_{chapter}", expect({"value": 1})]
-    if n in RATE_LEVELS:
+    if n in RATE_LEVELS or (n >= 100 and n % 50 == 0):
         out += ["wait-until //popupRate active true 2", "wait 0.5", "click //btnCloseRate",
                 "wait-until //popupRate active false 2"]
     if "Circle" in unlocks.get(n, []):
