@@ -7,8 +7,8 @@
 #include <string>
 
 #include "monetisation/AdsManager.h"
+#include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/host/Debug.h"
 
 namespace pr {
 

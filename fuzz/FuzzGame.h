@@ -11,8 +11,8 @@
 
 #include "game/GameSetup.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/host/Debug.h"
 
 namespace pr::fuzz {
 

@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "core/LoginDay.h"
 #include "core/TrackerController.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PlayerPrefs.h"

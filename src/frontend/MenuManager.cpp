@@ -7,7 +7,7 @@
 #include "core/DataChapter.h"
 #include "core/GameManager.h"
 #include "monetisation/AdsManager.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/host/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"

@@ -5,7 +5,7 @@
 #include "core/Constant.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/RemoteConfigControl.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/services/ServicesModule.h"

@@ -9,7 +9,7 @@
 #include "core/Progress.h"
 #include "gameplay/LevelPaths.h"
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"

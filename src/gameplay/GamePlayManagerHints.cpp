@@ -6,7 +6,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/HintTally.h"
 #include "monetisation/AdsManager.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/store/PlayerPrefs.h"

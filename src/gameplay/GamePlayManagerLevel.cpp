@@ -17,7 +17,7 @@
 #include "gameplay/TutorialRow.h"
 #include "monetisation/AdsManager.h"
 #include "platform/assets/Resources.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Prefab.h"

@@ -14,7 +14,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/RateCheckRule.h"
 #include "gameplay/WholeNumber.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"

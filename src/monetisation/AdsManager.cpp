@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/GameManager.h"
+#include "core/ToastMessage.h"
 #include "core/Tracker.h"
 #include "core/TrackerController.h"
-#include "effects/ToastMessage.h"
 #include "monetisation/RemoteConfigControl.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"

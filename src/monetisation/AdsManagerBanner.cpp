@@ -4,7 +4,7 @@
 
 #include "monetisation/AdRetryDelay.h"
 #include "monetisation/AdsManager.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/render/Camera.h"
 
 namespace pr {

@@ -9,7 +9,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/ClosedAdCounting.h"
 #include "monetisation/RemoteConfigControl.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PlayerPrefs.h"
 

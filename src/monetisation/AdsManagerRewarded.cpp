@@ -5,7 +5,7 @@
 #include "monetisation/AdRetryDelay.h"
 #include "monetisation/AdRevenueText.h"
 #include "monetisation/AdsManager.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/services/ServicesModule.h"
 
 namespace pr {

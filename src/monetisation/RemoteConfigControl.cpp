@@ -8,7 +8,7 @@
 #include "core/TrackerController.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/RemoteValue.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PlayerPrefs.h"

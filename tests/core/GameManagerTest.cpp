@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"

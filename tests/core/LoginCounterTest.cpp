@@ -8,7 +8,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/UILogin7Day.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/services/DateTimeText.h"
 #include "platform/store/PlayerPrefs.h"
 

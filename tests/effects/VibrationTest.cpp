@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "effects/ToastMessage.h"
+#include "core/ToastMessage.h"
 #include "effects/Vibration.h"
 
 namespace pr::test {

@@ -18,7 +18,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/RemoteConfigControl.h"
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/host/ObjectPath.h"
 #include "platform/host/Screen.h"
 #include "platform/object/GameObject.h"

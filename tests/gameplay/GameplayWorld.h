@@ -18,7 +18,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/RemoteConfigControl.h"
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"

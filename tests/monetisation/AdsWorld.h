@@ -13,7 +13,7 @@
 #include "core/UILogin7Day.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/RemoteConfigControl.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 
 namespace pr::test {

@@ -8,7 +8,7 @@
 
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/TypeName.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 
 namespace pr {
 

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 

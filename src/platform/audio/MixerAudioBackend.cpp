@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 
 namespace pr {
 

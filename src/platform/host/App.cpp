@@ -5,7 +5,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/host/Screen.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PrefStore.h"

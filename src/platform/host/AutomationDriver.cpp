@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "platform/audio/AudioModule.h"
+#include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/host/Debug.h"
 #include "platform/host/ObjectPath.h"
 #include "platform/host/Screen.h"
 #include "platform/object/GameObject.h"

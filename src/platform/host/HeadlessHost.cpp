@@ -5,9 +5,9 @@
 #include <iostream>
 #include <system_error>
 
+#include "platform/base/Debug.h"
 #include "platform/host/App.h"
 #include "platform/host/AutomationDriver.h"
-#include "platform/host/Debug.h"
 
 namespace pr {
 

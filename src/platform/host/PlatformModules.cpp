@@ -1,6 +1,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/host/App.h"
+#include "platform/host/ServicesInstall.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
@@ -18,7 +19,7 @@ std::optional<std::string> InstallPlatformModules(App& app) {
     if (auto err = Assets::ConfigureRoots(app.commandLine().assetsDir)) return err;
     world.scenes().SetBuilder(SceneLoader::Builder());
     world.scenes().SetExists(&SceneLoader::Exists);
-    if (auto err = ServicesModule::Install(app)) return err;
+    if (auto err = InstallServices(app)) return err;
     world.AddModule(std::make_unique<ScreenLayout>(world));
     auto* events = world.AddModule(std::make_unique<EventSystem>());
     app.hooks().typeText = [events](const std::string& text) -> std::string {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/host/Debug.h"
 #include "platform/host/Screen.h"
 #include "platform/host/WindowInput.h"
 #include "platform/render/RenderModule.h"

@@ -1,6 +1,6 @@
 #include "platform/object/Behaviour.h"
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"

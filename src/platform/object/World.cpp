@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/PrefStore.h"

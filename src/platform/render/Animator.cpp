@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistry.h"

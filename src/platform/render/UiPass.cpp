@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldView.h"

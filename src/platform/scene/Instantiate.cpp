@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/assets/HeldAssets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/FieldCodec.h"
 #include "platform/object/World.h"
 #include "platform/scene/ObjectPath.h"

@@ -1,7 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/Scene.h"
 #include "platform/object/World.h"
 #include "platform/scene/JsonFile.h"

@@ -1,14 +1,11 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/object/Module.h"
 #include "platform/services/Services.h"
 
 namespace pr {
-
-class App;
 
 // Puts the simulated outside services into the frame: their answers are delivered at the
 // start of each frame, on the main thread.
@@ -20,10 +17,6 @@ class ServicesModule : public Module {
     // A quit the game asked of the application ends the run after the frame that asked.
     void EndFrame() override;
     Services& services() { return *services_; }
-
-    // Reads the configuration and simulation files named by the command line and adds the
-    // module to the app's world; an error text stops the start.
-    static std::optional<std::string> Install(App& app);
 
   private:
     std::unique_ptr<Services> services_;

@@ -1,6 +1,6 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/Transform.h"
 #include "platform/tween/ShakePath.h"
 #include "platform/tween/TweenModule.h"

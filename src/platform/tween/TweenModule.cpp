@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/World.h"
 
 namespace pr {

@@ -1,6 +1,6 @@
 #include "platform/ui/PointerDownTrigger.h"
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"

@@ -1,7 +1,7 @@
 // Registration of the UI component types and their small behaviours.
 #include <algorithm>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/EnumRegistry.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"

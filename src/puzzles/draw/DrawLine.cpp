@@ -2,7 +2,7 @@
 #include "platform/object/TypeRegistry.h"
 
 #include "platform/assets/AssetField.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/render/Camera.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Instantiate.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PhysicsSceneFixture.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -7,7 +7,7 @@
 #include "RenderTestDir.h"
 #include "TestWorld.h"
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderAssets.h"

@@ -5,7 +5,7 @@
 #include "SceneTestTypes.h"
 #include "TestWorld.h"
 #include "platform/assets/Assets.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/object/Scene.h"
 
 namespace pr::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 
 namespace pr::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"

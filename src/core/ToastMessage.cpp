@@ -1,4 +1,4 @@
-#include "effects/ToastMessage.h"
+#include "core/ToastMessage.h"
 
 #include "platform/services/ServicesModule.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/Debug.h"
+#include "platform/base/Debug.h"
 
 #include <unistd.h>
 
