@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/base/Debug.h"
 #include "platform/host/App.h"
 #include "platform/host/AutomationDriver.h"
-#include "platform/host/Debug.h"
 #include "platform/host/ObjectPath.h"
 #include "platform/host/Screen.h"
 #include "platform/host/WindowInput.h"
@@ -134,10 +134,9 @@ void WebLoop::FollowPageSize() {
     SDL_GetWindowSize(window_, &ww, &wh);
     Screen::SetResolution(ow, oh);
     const float density = ww > 0 ? float(ow) / float(ww) : 1.0f;
-    const SafeInsets insets{float(pr_web_safe_area(0)) * density,
-                            float(pr_web_safe_area(1)) * density,
-                            float(pr_web_safe_area(2)) * density,
-                            float(pr_web_safe_area(3)) * density};
+    const SafeInsets insets{
+        float(pr_web_safe_area(0)) * density, float(pr_web_safe_area(1)) * density,
+        float(pr_web_safe_area(2)) * density, float(pr_web_safe_area(3)) * density};
     if (!(insets == pageInsets_)) {
         pageInsets_ = insets;
         Screen::SetSafeArea(insets);
