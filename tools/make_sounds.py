@@ -293,16 +293,49 @@ def music(rng):
     return normalise(settled, -6.0)
 
 
-SOUNDS = [
-    ('button.wav', sfx_button),
-    ('win.wav', sfx_win),
-    ('out_level.wav', sfx_out_level),
-    ('achieved.wav', sfx_achieved),
-    ('next.wav', sfx_next),
-    ('items.wav', sfx_items),
-    ('drag_wrong.wav', sfx_drag_wrong),
-    ('key_slide.wav', sfx_key_slide),
-]
+def sfx_stroke_fail(rng):
+    """A stroke that solved nothing: a short soft downward blip."""
+    out = buf(0.22)
+    mix(out, tone(440.0, 0.2, SOFT_SQUARE, 14.0, attack=0.003, glide=290.0), 0, 0.7)
+    out = lowpass(out, lambda i: 1800.0)
+    return finish(out, 0.04)
+
+
+def sfx_tap_wrong(rng):
+    """A wrong tap or an out-of-order ring: a muted wooden knock."""
+    out = buf(0.16)
+    mix(out, tone(196.0, 0.15, MARIMBA, 22.0, attack=0.002), 0, 0.8)
+    mix(out, tone(185.0, 0.12, MARIMBA, 26.0, attack=0.002), int(0.05 * SR), 0.5)
+    return finish(out, 0.03)
+
+
+def sfx_rub(rng):
+    """Rubbing, looped while the finger rubs: a soft band of brushed noise without a seam."""
+    n = noise(0.5, rng)
+    soft = highpass(lowpass(n, lambda i: 1600.0), 300.0)
+    settled = lowpass(soft[-2000:] + soft, lambda i: 2400.0)[2000:]
+    return normalise(settled, -9.0)
+
+
+def sfx_pick(rng):
+    """An item picked up: a light rising pluck."""
+    out = tone(660.0, 0.12, MARIMBA, 20.0, attack=0.002, glide=880.0)
+    return finish(out, 0.03)
+
+
+def sfx_drop(rng):
+    """An item put down: a light falling pluck."""
+    out = tone(700.0, 0.14, MARIMBA, 18.0, attack=0.002, glide=520.0)
+    return finish(out, 0.03)
+
+
+def sfx_swipe(rng):
+    """A cutting swipe: a quick bright swish."""
+    n = noise(0.2, rng)
+    total = len(n)
+    swept = highpass(lowpass(n, lambda i: 1500.0 + 5000.0 * i / total), 800.0)
+    out = shape(swept, lambda p: math.sin(math.pi * p) ** 2)
+    return finish(out, 0.03)
 
 
 def main():

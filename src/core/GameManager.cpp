@@ -29,6 +29,7 @@ void GameManager::Reflect(B& t) {
         .Field("audioAchieved", &GameManager::audioAchieved)
         .Field("audioNext", &GameManager::audioNext)
         .Field("audioItems", &GameManager::audioItems)
+        .Field("audioEffects", &GameManager::audioEffects)
         .Field("isIOS", &GameManager::isIOS)
         .Field("hint_Content_iOS", &GameManager::hint_Content_iOS)
         .Field("listLevelHint_iOS", &GameManager::listLevelHint_iOS)
@@ -109,7 +110,8 @@ void GameManager::SetupMusic() {
 
 void GameManager::SetupSound() {
     float volume = VolumeFor(Constant::SOUND_MUTE, 1.0f);
-    for (auto* source : {&audioButton, &audioWin, &audioOutLevel, &audioAchieved, &audioItems})
+    for (auto* source :
+         {&audioButton, &audioWin, &audioOutLevel, &audioAchieved, &audioItems, &audioEffects})
         SetVolume(*source, volume);
     SetVolume(audioNext, VolumeFor(Constant::SOUND_MUTE, 0.5f));
 }
@@ -166,7 +168,7 @@ void GameManager::PauseGameShowAds(bool pause) {
     if (!isIOS) return;
     if (pause) {
         for (auto* source : {&audioButton, &audioWin, &audioOutLevel, &audioAchieved, &audioNext,
-                             &audioItems, &audioBG})
+                             &audioItems, &audioEffects, &audioBG})
             SetVolume(*source, 0.0f);
         Time::SetTimeScale(0);
     } else {

@@ -27,6 +27,8 @@ class GameManager : public Singleton<GameManager> {
     Ref<AudioSource> audioAchieved;
     Ref<AudioSource> audioNext;
     Ref<AudioSource> audioItems;
+    // Plays the short answers to a move (one-shots of any clip), at the sound setting's volume.
+    Ref<AudioSource> audioEffects;
     bool isIOS = false;
     bool hint_Content_iOS = false;
     std::vector<std::int32_t> listLevelHint_iOS{1,  3,  4,  8,  17,  25,  26,

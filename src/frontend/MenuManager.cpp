@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "monetisation/AdsManager.h"
 #include "platform/base/Debug.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Sprite.h"
@@ -110,6 +110,7 @@ void UnlockAndPlayChapter(int chapter) {
     PlayerPrefs::SetInt(Constant::UNLOCK_CHAPTER + name, 1);
     GameManager* manager = GameManager::Instance();
     manager->currentChapter = static_cast<Chapter>(chapter);
+    manager->PlaySoundAchieved();  // the reward's own sound; its source outlives the menu
     Debug::Log("PlayChapter");
     Debug::Log(Constant::UNLOCK_CHAPTER + name);
     manager->LoadScene(kGamePlayScene);

@@ -56,6 +56,7 @@ void GamePlayManager::ClickButtonHint() {
         [self] {
             if (!self) return;
             self->useHint = true;
+            GameManager::Instance()->PlaySoundAchieved();
             self->ShowHintSuccess();
         },
         kHintPlacement);

@@ -33,6 +33,7 @@ int LevelNoads() {
 
 void GamePlayManager::TransitionToLevel() {
     clickNext = true;
+    GameManager::Instance()->PlaySoundOutLevel();  // the whoosh of the level leaving
     SetActive(transitionNext, true);
     SetupLevel();
     StartCoroutine(DeactiveObj(transitionNext));

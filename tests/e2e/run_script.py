@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-PRINTING = {"get", "text", "scene", "pref", "prefs", "events", "log", "tree", "audio"}
+PRINTING = {"get", "text", "scene", "pref", "prefs", "events", "log", "tree", "audio", "sounds"}
 
 
 def matches(expected, actual):

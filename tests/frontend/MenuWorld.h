@@ -20,7 +20,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/base/Debug.h"
 #include "platform/host/ObjectPath.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/services/AnalyticsDelivery.h"

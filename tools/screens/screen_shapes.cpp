@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/ScreenFit.h"
+#include "platform/render/ScreenFit.h"
 #include "platform/render/RgbaImage.h"
 
 namespace fs = std::filesystem;

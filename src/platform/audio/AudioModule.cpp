@@ -72,12 +72,24 @@ std::vector<AudioEvent> AudioModule::TakeEvents() {
     return out;
 }
 
+std::vector<AudioEvent> AudioModule::TakeSounds() {
+    std::vector<AudioEvent> out;
+    for (size_t i = soundsTaken_; i < events_.size(); ++i) {
+        const AudioEvent& e = events_[i];
+        if (e.kind == AudioEvent::Kind::Play || e.kind == AudioEvent::Kind::PlayOneShot)
+            out.push_back(e);
+    }
+    soundsTaken_ = events_.size();
+    return out;
+}
+
 void AudioModule::Record(AudioEvent::Kind kind, const AudioSource* source, const AudioClip* clip,
                          float volume) {
     if (events_.size() >= kMaxEvents) {
         size_t drop = kMaxEvents / 2;
         events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
         taken_ = taken_ > drop ? taken_ - drop : 0;
+        soundsTaken_ = soundsTaken_ > drop ? soundsTaken_ - drop : 0;
     }
     AudioEvent e;
     e.kind = kind;

@@ -31,7 +31,10 @@ class AudioModule : public Module {
     const std::vector<AudioEvent>& events() const { return events_; }
     // The events since the previous call (automation).
     std::vector<AudioEvent> TakeEvents();
-    void ClearEvents() { events_.clear(), taken_ = 0; }
+    // The plays and one-shots since the previous call, in order (automation); a cursor of its
+    // own, so reading the sounds does not consume the full event list and back.
+    std::vector<AudioEvent> TakeSounds();
+    void ClearEvents() { events_.clear(), taken_ = 0, soundsTaken_ = 0; }
     void Record(AudioEvent::Kind kind, const AudioSource* source, const AudioClip* clip,
                 float volume);
 
@@ -49,6 +52,7 @@ class AudioModule : public Module {
     std::vector<AudioSource*> sources_;
     std::vector<AudioEvent> events_;
     size_t taken_ = 0;
+    size_t soundsTaken_ = 0;
     bool appPaused_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/store/FileOps.h"
+#include "platform/base/FileOps.h"
 
 namespace pr::Debug {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/base/Debug.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PrefStore.h"
 

@@ -7,7 +7,7 @@
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
 #include "platform/host/ObjectPath.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
@@ -108,6 +108,20 @@ json AutomationDriver::TakeAudio() {
     return out;
 }
 
+json AutomationDriver::TakeSounds() {
+    json out = json::array();
+    AudioModule* audio = app_.world().GetModule<AudioModule>();
+    if (!audio) return out;
+    for (const AudioEvent& e : audio->TakeSounds()) {
+        out.push_back({{"clip", e.clip},
+                       {"source", e.source},
+                       {"volume", e.volume},
+                       {"kind", AudioEventKindName(e.kind)},
+                       {"frame", e.frame}});
+    }
+    return out;
+}
+
 void AutomationDriver::Print(const json& j) {
     out_ << j.dump() << "\n" << std::flush;
 }
@@ -166,6 +180,8 @@ std::optional<std::string> AutomationDriver::Execute(const ScriptCommand& c) {
         Print({{"log", Debug::TakeNew()}});
     } else if (cmd == "audio") {
         Print({{"audio", TakeAudio()}});
+    } else if (cmd == "sounds") {
+        Print({{"sounds", TakeSounds()}});
     } else if (cmd == "screenshot") {
         if (!app_.hooks().screenshot) return "screenshots are not available in this build";
         std::string err = app_.hooks().screenshot(w[1]);

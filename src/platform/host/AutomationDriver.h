@@ -39,6 +39,8 @@ class AutomationDriver {
     void Print(const nlohmann::json& j);
     // The audio events since the last "audio" command.
     nlohmann::json TakeAudio();
+    // The sounds started since the last "sounds" command: clip, source, volume, in order.
+    nlohmann::json TakeSounds();
     // Script coordinates (reference pixels top-left y-down, or world units) to input space.
     Vec2 ToInput(double x, double y, bool world) const;
 

@@ -18,7 +18,7 @@ const std::map<std::string, Arity>& Shapes() {
         {"get", {1, 2}},    {"text", {1, 1}},   {"scene", {0, 0}},      {"pref", {1, 1}},
         {"prefs", {0, 0}},  {"events", {0, 0}}, {"log", {0, 0}},        {"screenshot", {1, 1}},
         {"sim", {2, 2}},    {"app", {1, 1}},    {"tree", {0, 1}},       {"key", {1, 1}},
-        {"type", {1, 1}},   {"audio", {0, 0}},
+        {"type", {1, 1}},   {"audio", {0, 0}},  {"sounds", {0, 0}},
     };
     return shapes;
 }

@@ -3,7 +3,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/World.h"
 #include "platform/services/MaskSecret.h"
 #include "platform/services/ServicesModule.h"

@@ -10,7 +10,7 @@
 
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/host/WindowInput.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"

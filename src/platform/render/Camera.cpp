@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"

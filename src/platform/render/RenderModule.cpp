@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 
 #include "platform/render/LineGeometry.h"
 #include "platform/render/ShineGeometry.h"

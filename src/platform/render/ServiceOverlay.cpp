@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldView.h"

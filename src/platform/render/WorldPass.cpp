@@ -5,7 +5,9 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
+#include "platform/render/FrameClip.h"
 #include "platform/render/LineGeometry.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -63,7 +65,16 @@ void DrawSpriteRenderer(SpriteRenderer& s, Renderer& r, const WorldView& view) {
         const float y = s.flipY ? -local[i].y : local[i].y;
         q.corners[i] = view.ToCanvas(o + ax * x + ay * y);
     }
+    const FrameClip* clip = s.gameObject()->GetComponent<FrameClip>();
+    const bool clipped = clip && clip->enabled();
+    if (clipped) {
+        const SDL_FPoint a = view.ToCanvas(clip->min);
+        const SDL_FPoint b = view.ToCanvas(clip->max);
+        r.PushClipRect(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    }
     r.DrawSprite(*s.sprite, q, WorldView::ToColor32(s.color), s.sharedMaterial.get());
+    if (clipped) r.PopClipRect();
     if (s.extendToFill && !s.flipX && !s.flipY && std::fabs(ax.y) < 1e-5f &&
         std::fabs(ay.x) < 1e-5f && ax.x > 0 && ay.y > 0)
         DrawExtension(*s.sprite,
@@ -129,6 +140,7 @@ void DrawParticles(ParticleSystem& ps, Renderer& r, const WorldView& view) {
     }
 }
 
+const bool frameClip = RegisterType<FrameClip, Behaviour>("FrameClip");
 const bool builtIn = WorldPass::Register<SpriteRenderer>(&SpriteOrder, &DrawSpriteRenderer) &&
                      WorldPass::Register<LineRenderer>(&LineOrder, &DrawLineRenderer) &&
                      WorldPass::Register<ParticleSystem>(&ParticleOrder, &DrawParticles);

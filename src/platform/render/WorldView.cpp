@@ -1,6 +1,6 @@
 #include "platform/render/WorldView.h"
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorF.h"

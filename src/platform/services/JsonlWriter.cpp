@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/store/FileOps.h"
+#include "platform/base/FileOps.h"
 
 namespace pr {
 

@@ -9,7 +9,7 @@
 
 #include "platform/services/DateTimeText.h"
 #include "platform/services/LocalDateTime.h"
-#include "platform/store/FileOps.h"
+#include "platform/base/FileOps.h"
 
 namespace pr {
 

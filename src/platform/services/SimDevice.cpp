@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "platform/store/FileOps.h"
+#include "platform/base/FileOps.h"
 
 namespace pr {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/store/FileOps.h"
+#include "platform/base/FileOps.h"
 
 namespace pr {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/object/FieldCodec.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"

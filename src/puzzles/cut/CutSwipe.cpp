@@ -5,8 +5,11 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/physics/Slicer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameClip.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayScreen.h"
 #include "puzzles/cut/CutOpen.h"
@@ -56,7 +59,10 @@ void CutSwipe::Extend(Vec2 at) {
     if (Vec2::Distance(from_, at) < minLength) return;
     LevelManager* level = LevelManager::Live();
     if (!level || !level->modeCut_parentItems) return;
-    if (CutItems(level->modeCut_parentItems.get(), from_, at).empty()) return;
+    const std::vector<GameObject*> pieces = CutItems(level->modeCut_parentItems.get(), from_, at);
+    if (pieces.empty()) return;
+    Feedback::Sound("swipe.wav");
+    ClipToPicture(*level, pieces);
     // The next cut begins where this one ended, so a piece is not cut twice by one segment.
     from_ = at;
     if (trail) trail->positions = {Vec3{at.x, at.y, 0}, Vec3{at.x, at.y, 0}};
@@ -65,6 +71,22 @@ void CutSwipe::Extend(Vec2 at) {
 void CutSwipe::End() {
     swiping_ = false;
     if (trail) trail->SetEnabled(false);
+}
+
+// What a cut leaves in play is drawn only inside the level's picture: a piece falling past its
+// edge slides out of sight instead of over the bars around it.
+void CutSwipe::ClipToPicture(const LevelManager& level, const std::vector<GameObject*>& pieces) {
+    const SpriteRenderer* picture =
+        level.first ? level.first->GetComponent<SpriteRenderer>() : nullptr;
+    if (!picture || !picture->sprite) return;
+    const Rect frame = picture->bounds();
+    for (GameObject* piece : pieces) {
+        if (!piece) continue;
+        FrameClip* clip = piece->GetComponent<FrameClip>();
+        if (!clip) clip = piece->AddComponent<FrameClip>();
+        clip->min = {frame.x, frame.y};
+        clip->max = {frame.x + frame.width, frame.y + frame.height};
+    }
 }
 
 std::vector<GameObject*> CutSwipe::CutItems(Transform* parent, Vec2 a, Vec2 b) {

@@ -8,13 +8,15 @@
 namespace pr {
 
 class GameObject;
+class LevelManager;
 class LineRenderer;
 class Transform;
 
 // The blade of a cut level: while the finger is held, the segment from where the cut began to
 // the finger cuts every cuttable item it crosses all the way (a direct child of the level's
 // modeCut_parentItems tagged "itemCut"); its pieces stay under that parent and fall. After a
-// cut the next one begins where this one ended. A press over the UI cuts nothing.
+// cut the next one begins where this one ended. A press over the UI cuts nothing. A cut sounds
+// a swipe, and what it leaves in play is drawn only inside the level's picture.
 class CutSwipe : public Behaviour {
   public:
     // The blade's trace on screen (optional); shown only during a swipe.
@@ -39,6 +41,7 @@ class CutSwipe : public Behaviour {
     void Begin(Vec2 at);
     void Extend(Vec2 at);
     void End();
+    static void ClipToPicture(const LevelManager& level, const std::vector<GameObject*>& pieces);
 
     bool swiping_ = false;
     Vec2 from_;

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayScreen.h"
 #include "puzzles/drag/PlayArea.h"
@@ -31,7 +32,8 @@ const bool registered = RegisterType<ItemDrag, Behaviour>("ItemDrag");
 
 constexpr float kSnapDistance = 1.5f;
 constexpr float kMoveOutDistance = 2.5f;
-constexpr float kDecoyReturn = 0.3f;
+// A wrong drop eases back to where the item started.
+constexpr float kEaseBack = 0.3f;
 
 }  // namespace
 
@@ -80,15 +82,13 @@ void ItemDrag::Update() {
     if (LevelManager* level = LevelManager::Live()) SuccessTest(*level);
 }
 
+// A drop that did not win (a winning item never comes here: it stops moving as it wins).
 void ItemDrag::Dropped() {
-    if (!decoy) {
-        CallAnimShake();
-        return;
-    }
+    Feedback::Sound("drag_wrong.wav");
     back_.Kill();
     shake_.Kill(true);
     Ref<ItemDrag> self(this);
-    back_ = Tween::Move(transform(), home_, kDecoyReturn).OnComplete([self] {
+    back_ = Tween::Move(transform(), home_, kEaseBack).OnComplete([self] {
         if (self) self->CallAnimShake();
     });
 }
@@ -99,8 +99,9 @@ void ItemDrag::Press() {
     Debug::Log("distance : " + std::to_string(vectorDistance.Length()));
     move = vectorDistance.Length() <= distance;
     if (!move) return;
-    back_.Kill();  // a decoy caught on its way back is dragged from where it is
+    back_.Kill();  // an item caught on its way back is dragged from where it is
     _objLastPost = transform()->position().xy();
+    Feedback::Sound("pick.wav");
     if (PlayScreen* screen = PlayScreen::Current()) screen->CheckHintTut();
 }
 
@@ -127,6 +128,7 @@ void ItemDrag::SuccessTest(LevelManager& level) {
     if (d > kSnapDistance) return;
     move = false;
     succeeded_ = true;
+    Feedback::Sound("drop.wav");
     Ref<LevelManager> target(&level);
     Tween::Move(transform(), Vec3{goal.x, goal.y, 0}, 0.25f).OnComplete([target] {
         // Another item may have won the level during the snap.

@@ -13,8 +13,8 @@ class Transform;
 // A draggable item of a drag level: picked up by a press within `distance` of it, it follows
 // the finger smoothly inside the play area and wins the level on its destination (or, with
 // the level's moveOut, far enough away from it). It wobbles now and then to draw attention.
-// A decoy is dragged the same way but never wins: wherever it is dropped, it goes back to
-// where it started.
+// A drop that does not win plays the wrong sound and eases the item back to where it started.
+// A decoy is dragged the same way but never wins.
 class ItemDrag : public Behaviour {
   public:
     float smoothFollow = 0.25f;
@@ -48,7 +48,7 @@ class ItemDrag : public Behaviour {
     // The success is decided: the item snaps or has won and never reacts again.
     bool succeeded_ = false;
     Tween shake_;
-    Vec3 home_;  // a decoy's place at the start
+    Vec3 home_;  // the item's place at the start
     Tween back_;
 };
 

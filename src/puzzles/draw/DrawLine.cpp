@@ -9,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Prefab.h"
+#include "platform/time/Time.h"
 #include "puzzles/PlayScreen.h"
 #include "puzzles/draw/StrokeRules.h"
 
@@ -52,6 +53,7 @@ void DrawLine::Start() {
 }
 
 void DrawLine::ResetLine() {
+    if (released_) ClearLine();  // a released line never outlives its template's replacement
     if (!linePrefab) {
         Debug::LogError("DrawLine: no line template");
         return;
@@ -71,6 +73,7 @@ bool DrawLine::PointerWorld(Vec2& out) const {
 }
 
 void DrawLine::Update() {
+    if (released_) Fade();
     PlayScreen* screen = PlayScreen::Current();
     if (!screen || screen->showTutLv2 || screen->gameMode != GameMode::Draw) return;
     Vec2 w;
@@ -86,19 +89,67 @@ void DrawLine::Update() {
 }
 
 void DrawLine::Release(Vec2 w) {
-    fingerPositions = {w, w};
+    // The line stays on screen until the next frame (or through its flash), out of play.
+    released_ = true;
+    releasedAt_ = w;
+    if (edgeCollider) edgeCollider->SetEnabled(false);
+    if (Pen) Pen->gameObject()->SetActive(false);
+}
+
+bool DrawLine::StrokeDrawn() const {
+    return fingerPositions.size() > 2;
+}
+
+void DrawLine::FailStroke() {
+    if (!StrokeDrawn() || !lineRenderer) return;
+    if (!baseColor_) baseColor_ = {{lineRenderer->startColor, lineRenderer->endColor}};
+    flashLeft_ = kFlashSeconds;
+}
+
+void DrawLine::Fade() {
+    if (flashLeft_ <= 0) {
+        ClearLine();
+        return;
+    }
+    flashLeft_ -= Time::deltaTime();
+    if (flashLeft_ <= 0) {
+        ClearLine();
+        return;
+    }
+    // Blinks between the fail colour and its own, kFlashBlinks times.
+    const int phase = static_cast<int>(flashLeft_ / kFlashSeconds * 2 * kFlashBlinks);
+    const bool red = phase % 2 == 0;
+    if (lineRenderer) {
+        lineRenderer->startColor = red ? kFailColor : baseColor_->first;
+        lineRenderer->endColor = red ? kFailColor : baseColor_->second;
+    }
+}
+
+void DrawLine::ClearLine() {
+    if (currentLine) currentLine->SetActive(false);
+    if (lineRenderer && baseColor_) {
+        lineRenderer->startColor = baseColor_->first;
+        lineRenderer->endColor = baseColor_->second;
+    }
+    flashLeft_ = 0;
+    baseColor_.reset();
+    released_ = false;
+    fingerPositions = {releasedAt_, releasedAt_};
     if (lineRenderer) {
         lineRenderer->SetPositionCount(2);
-        lineRenderer->SetPosition(0, Flat(w));
-        lineRenderer->SetPosition(1, Flat(w));
+        lineRenderer->SetPosition(0, Flat(releasedAt_));
+        lineRenderer->SetPosition(1, Flat(releasedAt_));
     }
-    if (currentLine) currentLine->SetActive(false);
-    if (Pen) Pen->gameObject()->SetActive(false);
+    if (edgeCollider) {
+        edgeCollider->SetPoints(fingerPositions);
+        edgeCollider->SetEnabled(true);
+    }
 }
 
 void DrawLine::CreateLine() {
     Vec2 p;
     if (!PointerWorld(p)) return;
+    if (released_) ClearLine();
     if (currentLine) currentLine->SetActive(true);
     fingerPositions = {p, p};
     if (lineRenderer) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -16,7 +18,9 @@ class Transform;
 
 // The draw-mode input: turns the finger's smoothed path into a line object (a drawn polyline
 // with an edge collider tagged "line") and moves the pen image along it. A stroke begins at a
-// press while the screen is Playing and ends, line and pen switched off, at the release.
+// press while the screen is Playing and ends at the release: the pen goes at once, the line
+// (out of play: its collider off) at the next frame, or after a short red flash when the
+// level says the stroke failed.
 class DrawLine : public Singleton<DrawLine> {
   public:
     Ref<Camera> camMain;
@@ -43,6 +47,10 @@ class DrawLine : public Singleton<DrawLine> {
     void ResetLine();
     void CreateLine();
     void UpdateLine(Vec2 newFingerPos);
+    // The current (or just released) stroke is a drawn path, not a tap.
+    bool StrokeDrawn() const;
+    // The released stroke solved nothing: it flashes before it goes. A tap does not flash.
+    void FailStroke();
 
     template <class B>
     static void Reflect(B& t);
@@ -51,6 +59,17 @@ class DrawLine : public Singleton<DrawLine> {
     // The pointer's position as a world point; false without a camera.
     bool PointerWorld(Vec2& out) const;
     void Release(Vec2 w);
+    // A released line's frames: its flash, then it is cleared.
+    void Fade();
+    void ClearLine();
+
+    static constexpr float kFlashSeconds = 0.3f;
+    static constexpr int kFlashBlinks = 2;
+    static constexpr Color kFailColor{0.9f, 0.2f, 0.2f, 1};
+    bool released_ = false;
+    Vec2 releasedAt_;
+    float flashLeft_ = 0;
+    std::optional<std::pair<Color, Color>> baseColor_;  // the line's colours before a flash
 };
 
 }  // namespace pr

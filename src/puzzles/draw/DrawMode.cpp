@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/FindLive.h"
 #include "platform/base/Debug.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Prefab.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayScreen.h"
 #include "puzzles/PointBox.h"
+#include "puzzles/draw/DrawLine.h"
 #include "puzzles/draw/Point.h"
 
 namespace pr {
@@ -112,6 +115,13 @@ bool DrawMode::Released(LevelManager& level) const {
         level.isWin = true;
         level.ShowSuccess();
         return true;
+    }
+    // A drawn stroke that solved nothing flashes, with a short sound and a light buzz.
+    DrawLine* line = FindLiveObjectOfType<DrawLine>();
+    if (line && line->StrokeDrawn()) {
+        line->FailStroke();
+        Feedback::Sound("stroke_fail.wav");
+        Feedback::Buzz();
     }
     // Every stroke is judged on its own.
     level.presentcount = 0;

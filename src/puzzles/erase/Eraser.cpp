@@ -6,6 +6,8 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/Time.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/PlayScreen.h"
 #include "puzzles/draw/StrokeRules.h"
 #include "puzzles/erase/HintObject.h"
@@ -32,8 +34,13 @@ void Eraser::Reflect(B& t) {
 }
 
 namespace {
+
+// A brush step shorter than this (world units) is standing still.
+constexpr float kRubStill = 0.01f;
+// The rub goes on through pauses up to this long (seconds).
+constexpr float kRubPause = 0.15f;
 const bool registered = RegisterType<Eraser, Behaviour>("Eraser");
-}
+}  // namespace
 
 void Eraser::Start() {
     isMouseDown = false;
@@ -78,12 +85,17 @@ void Eraser::Update() {
     if (!PointerWorld(finger)) return;
     mouse = finger + offset;
     vector = SmoothToward(cachePos, mouse, smoothMouse);
+    const bool moved = Vec2::Distance(cachePos, vector) > kRubStill;
     transform()->SetPosition(Vec3{vector.x, vector.y, 0});
     cachePos = vector;
     if (checkCollisionTexture)
         EraseUnderBrush();
     else
         FindSpriteUnderBrush();
+    // The rub sounds while the brush moves over a picture that can be rubbed away, and
+    // through short pauses between pointer moves, so it runs on rather than restarting.
+    rubQuiet_ = moved && checkCollisionTexture ? 0 : rubQuiet_ + Time::deltaTime();
+    Feedback::Loop("rub.wav", rubQuiet_ < kRubPause);
 }
 
 void Eraser::EraseUnderBrush() {
@@ -120,7 +132,13 @@ void Eraser::LateUpdate() {
     if (Stroking() && Input::GetMouseButtonUp(0)) Release();
 }
 
+void Eraser::OnDisable() {
+    if (isMouseDown) Feedback::Loop("rub.wav", false);
+}
+
 void Eraser::Release() {
+    rubQuiet_ = kRubPause;
+    Feedback::Loop("rub.wav", false);
     isMouseDown = false;
     checkCollisionTexture = false;
     if (eraserRender) eraserRender->SetEnabled(false);

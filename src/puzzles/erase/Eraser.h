@@ -42,6 +42,8 @@ class Eraser : public Singleton<Eraser> {
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    // A brush that goes mid-stroke (a scene change) takes its rub sound with it.
+    void OnDisable() override;
 
     void EventOnMouseDown();
     void AddObjectEraser(ObjectEraser* sprite);
@@ -60,6 +62,9 @@ class Eraser : public Singleton<Eraser> {
     void EraseUnderBrush();
     void FindSpriteUnderBrush();
     void Release();
+
+    // Seconds since the brush last rubbed; the rub sound runs while this is short.
+    float rubQuiet_ = 1;
 };
 
 }  // namespace pr

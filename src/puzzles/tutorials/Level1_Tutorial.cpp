@@ -6,6 +6,7 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Animator.h"
 #include "platform/store/PlayerPrefs.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/PlayScreen.h"
 
 namespace pr {
@@ -54,7 +55,16 @@ void Level1_Tutorial::Turn(int id_button) {
     if (anim_boy) anim_boy->Play(*boy);
     const std::string& girl = GirlAnswer(id_button, turn);
     if (anim_girl && !girl.empty()) anim_girl->Play(girl);
-    if (id_button == 3) Invoke("HideBoy", 1);
+    if (id_button == 3) {
+        Invoke("HideBoy", 1);
+        return;
+    }
+    // A losing gesture: the boy flinches with a knock, so the tap is seen to count.
+    Feedback::Sound("tap_wrong.wav");
+    if (anim_boy) {
+        wrongShake_.Kill(true);
+        wrongShake_ = Feedback::Shake(anim_boy->transform());
+    }
 }
 
 void Level1_Tutorial::RemoveClick() {

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "platform/object/Ref.h"
+#include "platform/tween/Tween.h"
 
 namespace pr {
 
@@ -11,7 +12,7 @@ class Animator;
 
 // The rock-paper-scissors tutorial: the player picks the boy's gesture with the level's
 // buttons (Turn 1, 2, 3 for rock, paper, scissors); scissors wins the level. Every accepted
-// press locks the buttons for 3 s.
+// press locks the buttons for 3 s; a losing gesture knocks and shakes the boy.
 class Level1_Tutorial : public Singleton<Level1_Tutorial> {
   public:
     Ref<Animator> anim_boy;
@@ -51,6 +52,9 @@ class Level1_Tutorial : public Singleton<Level1_Tutorial> {
             .Operation("RemoveClick", &L::RemoveClick)
             .Operation("HideBoy", &L::HideBoy);
     }
+
+  private:
+    Tween wrongShake_;
 };
 
 }  // namespace pr

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ImageCompare.h"
 #include "platform/render/RenderTestScene.h"
 

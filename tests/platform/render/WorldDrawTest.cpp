@@ -4,6 +4,7 @@
 
 #include "DrawTestWorld.h"
 #include "platform/object/World.h"
+#include "platform/render/FrameClip.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldView.h"
@@ -42,6 +43,25 @@ TEST(WorldDrawTest, ASpriteLandsWhereTheCameraSeesItsPosition) {
     EXPECT_TRUE(Near(img.At(740 + 70, 660), kWhite));
     EXPECT_TRUE(Near(img.At(740, 660 + 70), kWhite));
     EXPECT_TRUE(Near(img.At(540, 960), kWhite));
+}
+
+// A frame clip keeps the sprite inside its world box: the half of the square below the box's
+// bottom edge is not drawn, the half inside is; switched off, it clips nothing; other sprites
+// are never clipped by it.
+TEST(WorldDrawTest, AFrameClipDrawsOnlyInsideItsBox) {
+    DrawTestWorld d;
+    SpriteRenderer* square = d.AddSquare("Piece", kRed, {0, 0});
+    d.AddSquare("Other", kBlue, {3, 0});
+    auto* clip = square->gameObject()->AddComponent<FrameClip>();
+    clip->min = {-1, 0};
+    clip->max = {1, 1};
+    RgbaImage img = d.Draw();
+    EXPECT_TRUE(Near(img.At(540, 930), kRed));
+    EXPECT_TRUE(Near(img.At(540, 990), kWhite));
+    EXPECT_TRUE(Near(img.At(840, 990), kBlue));
+    clip->SetEnabled(false);
+    img = d.Draw();
+    EXPECT_TRUE(Near(img.At(540, 990), kRed));
 }
 
 TEST(WorldDrawTest, TheCameraBackgroundFillsTheScreen) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenFill.h"

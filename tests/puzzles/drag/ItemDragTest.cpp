@@ -113,18 +113,30 @@ TEST_F(Drag, APressDuringTheSnapDoesNotWinASecondTime) {
     EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(Drag, ReleasingAwayFromTheGoalWobblesAtOnceAndStays) {
+// A drop away from the goal is a wrong drop: the item eases back to where it started (on its
+// way after a few frames, home after the ease), wobbles once there and can be dragged again.
+TEST_F(Drag, ReleasingAwayFromTheGoalEasesBackThenWobbles) {
     Build({4, 4});
     w.Down({0, 0});
     w.Frame();
     w.Slide({0, 0}, {-2, 0}, 20);
     const Vec2 dropped = at();
+    ASSERT_LT(dropped.x, -1.5f);
     w.Up();
     w.Frame(5);
-    EXPECT_NE(angle(), 0) << "the wobble starts at the release";
-    EXPECT_EQ(at(), dropped);
+    EXPECT_GT(at().x, dropped.x) << "on its way back";
+    EXPECT_LT(at().x, 0);
+    w.Run(0.3);
+    EXPECT_NEAR(at().x, 0, 1e-4);
+    EXPECT_NEAR(at().y, 0, 1e-4);
+    w.Frame(3);
+    EXPECT_NE(angle(), 0) << "the wobble starts when it is back";
     w.Run(2.1);
     EXPECT_NEAR(angle(), 0, 1e-3) << "the wobble fades out";
+    EXPECT_EQ(state(), GameState::Playing);
+    w.Down({0, 0});
+    w.Frame();
+    EXPECT_TRUE(item->move);
 }
 
 TEST_F(Drag, TheWobbleWaitsWhileTheItemIsHeldAndStopsAfterTheWin) {

@@ -119,6 +119,14 @@ TEST(DrawLine, ReleaseSwitchesLineAndPenOff) {
     w.Move({1, 1});
     w.g.world().input().Inject({InputEvent::Kind::PointerUp, Screen({1, 1})});
     w.Frame();
+    // The release frame: the pen is gone and the line is out of play; the stroke solved
+    // nothing, so the line goes after its flash.
+    EXPECT_FALSE(w.drawer->Pen->gameObject()->activeSelf());
+    EXPECT_FALSE(w.drawer->edgeCollider->enabled());
+    w.Frame();
+    EXPECT_TRUE(w.line()->activeSelf());
+    for (int i = 0; i < 25; ++i) w.Frame();
+    EXPECT_TRUE(w.drawer->edgeCollider->enabled());
     EXPECT_FALSE(w.line()->activeSelf());
     EXPECT_FALSE(w.drawer->Pen->gameObject()->activeSelf());
     EXPECT_EQ(w.drawer->lineRenderer->positionCount(), 2);
@@ -126,6 +134,40 @@ TEST(DrawLine, ReleaseSwitchesLineAndPenOff) {
     ASSERT_EQ(w.drawer->fingerPositions.size(), 2u);
     ExpectNear(w.drawer->fingerPositions[0], {1, 1});
     EXPECT_EQ(w.drawer->fingerPositions[0], w.drawer->fingerPositions[1]);
+}
+
+// A failed stroke blinks in the fail colour for a moment, then goes with its own colours
+// back; a tap (no path) never flashes.
+TEST(DrawLine, AFailedStrokeFlashesBeforeItGoes) {
+    DrawWorld w({{-2, 0}, {2, 0}});
+    const Color own = w.drawer->lineRenderer->startColor;
+    w.Press({-1, 0});
+    w.Move({0, 0});
+    w.Move({1, 1});
+    ASSERT_TRUE(w.drawer->StrokeDrawn());
+    w.g.world().input().Inject({InputEvent::Kind::PointerUp, Screen({1, 1})});
+    w.Frame();
+    w.drawer->FailStroke();
+    bool sawFailColour = false;
+    for (int i = 0; i < 5; ++i) {
+        w.Frame();
+        ASSERT_TRUE(w.line()->activeSelf()) << "frame " << i;
+        sawFailColour = sawFailColour || w.drawer->lineRenderer->startColor.g < own.g - 0.1f ||
+                        w.drawer->lineRenderer->startColor.r > own.r + 0.1f;
+    }
+    EXPECT_TRUE(sawFailColour);
+    for (int i = 0; i < 20; ++i) w.Frame();
+    EXPECT_FALSE(w.line()->activeSelf());
+    EXPECT_EQ(w.drawer->lineRenderer->startColor.r, own.r);
+    EXPECT_EQ(w.drawer->lineRenderer->startColor.g, own.g);
+
+    w.Press({0, 0});
+    w.g.world().input().Inject({InputEvent::Kind::PointerUp, Screen({0, 0})});
+    w.Frame();
+    EXPECT_FALSE(w.drawer->StrokeDrawn());
+    w.drawer->FailStroke();
+    w.Frame();
+    EXPECT_FALSE(w.line()->activeSelf());
 }
 
 TEST(DrawLine, NoStrokeOutsidePlayingOrDuringTheLevelTwoTutorial) {

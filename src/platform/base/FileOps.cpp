@@ -1,4 +1,4 @@
-#include "platform/store/FileOps.h"
+#include "platform/base/FileOps.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/host/ScreenFit.h"
+#include "platform/render/ScreenFit.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "platform/host/ScreenFit.h"
+#include "platform/render/ScreenFit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace pr {
 

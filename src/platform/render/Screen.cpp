@@ -1,4 +1,4 @@
-#include "platform/host/Screen.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 
