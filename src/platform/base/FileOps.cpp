@@ -37,11 +37,14 @@ bool SyncPath(const fs::path& p, int flags, std::string& why) {
     return ok;
 }
 
-// Renames without replacing; falls back to check-then-rename where the file system lacks
-// RENAME_NOREPLACE (only the folder's one writer moves files aside, so the gap does not matter).
+// Renames without replacing; falls back to check-then-rename where the file system or the C
+// library lacks RENAME_NOREPLACE (only the folder's one writer moves files aside, so the gap
+// does not matter).
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
     std::error_code ec;
     if (fs::exists(fs::symlink_status(to, ec))) {
         errno = EEXIST;
