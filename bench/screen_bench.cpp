@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "platform/host/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/TextStyle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenFill.h"

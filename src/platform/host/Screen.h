@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the render folder; this name stays for the host's older includes.
-#include "platform/render/Screen.h"

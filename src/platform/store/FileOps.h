@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the base folder; this name stays for older includes.
-#include "platform/base/FileOps.h"
