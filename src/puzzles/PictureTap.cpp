@@ -13,6 +13,7 @@
 #include "platform/ui/PointerDownTrigger.h"
 #include "puzzles/Feedback.h"
 #include "puzzles/LevelManager.h"
+#include "puzzles/PlayMode.h"
 #include "puzzles/PlayScreen.h"
 
 namespace pr {
@@ -25,15 +26,8 @@ const bool registered = RegisterType<PictureTap, Behaviour>("PictureTap");
 LevelManager* LevelTakingTaps() {
     PlayScreen* screen = PlayScreen::Current();
     if (!screen || screen->gameState != GameState::Playing) return nullptr;
-    switch (screen->gameMode) {
-        case GameMode::Drag:
-        case GameMode::Cut:
-        case GameMode::CutDual:
-        case GameMode::PullPin:
-            return screen->CurrentLevel();
-        default:
-            return nullptr;
-    }
+    if (PlayModeOf(screen->gameMode).FollowsThePress()) return nullptr;
+    return screen->CurrentLevel();
 }
 
 bool PointerWorld(Vec2& at) {
