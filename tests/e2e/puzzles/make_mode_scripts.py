@@ -15,10 +15,13 @@ Run it again whenever a solution or the set changes:
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from script_writing import ASSETS, expect, recorded, start_up_manager, write_script  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-LEVELS = os.path.join(ROOT, "assets", "Levels")
+LEVELS = os.path.join(ASSETS, "Levels")
 
 # The shipped numbers of the sixteen play-mode levels, in the order they were first written.
 SEQUENCES = {"a": [1, 4, 6, 34, 7, 50, 12, 11],
@@ -31,27 +34,8 @@ def template(n):
         return json.load(f)
 
 
-def first_solution(f):
-    """The commands of a solution file's first solution: a file may hold several, each after a
-    "## solution <name>" line."""
-    out, headers = [], 0
-    for line in f:
-        if re.match(r"\s*##\s+solution\b", line):
-            headers += 1
-            if headers > 1:
-                break
-        elif line.strip() and not line.startswith("#"):
-            out.append(line.rstrip("\n"))
-    return out
-
-
 def solution(n):
-    with open(os.path.join(LEVELS, f"Level{n}.solution")) as f:
-        return first_solution(f)
-
-
-def expect(obj):
-    return "#expect " + json.dumps(obj)
+    return recorded("Levels", n)
 
 
 def level_status(action, level, help_=None):
@@ -123,22 +107,7 @@ def play_sequence(name, levels):
 
 def max_level():
     """The game manager's maxLevel in the start-up scene."""
-    with open(os.path.join(ROOT, "assets", "scenes", "Splash.json")) as f:
-        scene = json.load(f)
-
-    def find(o):
-        for c in o.get("components", []):
-            if c.get("type") == "GameManager":
-                return c.get("maxLevel")
-        for child in o.get("children", []):
-            if (v := find(child)) is not None:
-                return v
-        return None
-
-    for o in scene["objects"]:
-        if (v := find(o)) is not None:
-            return v
-    return 0
+    return start_up_manager().get("maxLevel", 0)
 
 
 def erase_strokes():
@@ -212,10 +181,8 @@ def write_sequence_assets(name, levels):
 if __name__ == "__main__":
     for name, levels in SEQUENCES.items():
         write_sequence_assets(name, levels)
-        with open(os.path.join(HERE, f"play_modes_{name}.script"), "w") as f:
-            f.write("\n".join(play_sequence(name, levels)) + "\n")
+        write_script(os.path.join(HERE, f"play_modes_{name}.script"), play_sequence(name, levels))
     write_single("first_erase", SNOW)
     write_single("first_search", LADYBUG)
     for name, lines in (("erase_strokes", erase_strokes()), ("glass_touch", glass_touch())):
-        with open(os.path.join(HERE, f"{name}.script"), "w") as f:
-            f.write("\n".join(lines) + "\n")
+        write_script(os.path.join(HERE, f"{name}.script"), lines)
