@@ -22,6 +22,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "puzzles/Feedback.h"
 
 namespace pr {
 
@@ -133,6 +134,7 @@ void GamePlayManager::ShowPopRateUs() {
     closeRate = false;
     SetActive(popupRate, true);
     ShowPanel(contentPopRate);
+    Feedback::PopupOpens();
     SetActive(Rate, true);
     SetActive(Rate_success, false);
     for (auto& star : _Star)
