@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the automation scripts that play the sixteen play-mode levels (written by their generator
-as Level101 to Level116, now spread over the main sequence) by their recorded solutions, as a
-newcomer would meet them first.
+"""Writes the automation scripts that play sixteen play-mode levels by their recorded solutions,
+as a newcomer would meet them first, and two scripts about the first erase and search levels.
 
-Each script starts the game with an asset folder of its own (sequence_a/, sequence_b/) whose
-Levels/Level1 to Level8 are copies of the shipped templates of the first eight (and the last
-eight); a prefab reference would not do, since a folder's own LevelN would shadow the shipped one. A fresh install then plays them as levels 1 to 8,
-with the screen's tutorials, progress and events, and after the eighth the coming-soon banner
-(or the shipped level 9 when the sequence goes on).
+The levels are picked from the shipped templates by mode (SEQUENCE_MODES): each sequence is a
+list of modes, and each place takes the next main-sequence level of that mode. Each script starts
+the game with an asset folder of its own (sequence_a/, sequence_b/) whose Levels/Level1 to Level8
+are copies of the picked templates; a prefab reference would not do, since a folder's own LevelN
+would shadow the shipped one. A fresh install then plays them as levels 1 to 8, with the screen's
+tutorials, progress and events, and after the eighth the coming-soon banner (or the shipped level 9
+when the sequence goes on).
 
-Run it again whenever a solution or the set changes:
+Run it again whenever a solution, a level's mode or the set changes:
     python3 tests/e2e/puzzles/make_mode_scripts.py
 """
 import json
@@ -20,10 +21,55 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "Levels")
 
-# The shipped numbers of the sixteen play-mode levels, in the order they were first written.
-SEQUENCES = {"a": [1, 4, 6, 34, 7, 50, 12, 11],
-             "b": [31, 53, 66, 33, 52, 64, 55, 45]}
-SNOW, LADYBUG = 6, 11
+# The modes of the sixteen play-mode levels, in the order each sequence plays them. Each place
+# takes the next main-sequence level of that mode not taken yet (sequence a first), so a level
+# that changes its mode or its idea changes the pick, never breaks the scripts.
+SEQUENCE_MODES = {"a": ["PullPin", "PullPin", "Delete", "Delete", "Drag", "Cut", "Drag", "Search"],
+                  "b": ["Search", "Search", "Delete", "Xray", "Xray", "Drag", "Cut", "Cut"]}
+
+
+def manager_of(level):
+    """The level component of a template: the root's, or the first one found below it."""
+    for c in level.get("components", []):
+        if c.get("type") == "LevelManager":
+            return c
+    for child in level.get("children", []):
+        if (found := manager_of(child)) is not None:
+            return found
+    return None
+
+
+def levels_by_mode():
+    """Every shipped main-sequence level number, in order, under its mode."""
+    numbers = sorted(int(m.group(1)) for name in os.listdir(LEVELS)
+                     if (m := re.fullmatch(r"Level(\d+)\.json", name)))
+    out = {}
+    for n in numbers:
+        manager = manager_of(template(n))
+        if manager is not None:
+            out.setdefault(manager.get("mode"), []).append(n)
+    return out
+
+
+def pick_sequences():
+    """The shipped numbers for each sequence's modes; a mode that runs out is an error."""
+    free = levels_by_mode()
+    picked = {}
+    for name, modes in SEQUENCE_MODES.items():
+        picked[name] = []
+        for mode in modes:
+            if not free.get(mode):
+                raise SystemExit(f"make_mode_scripts.py: no {mode} level left for sequence {name}")
+            picked[name].append(free[mode].pop(0))
+    return picked
+
+
+def first_of(mode):
+    """The first main-sequence level of a mode: the one that teaches it."""
+    levels = levels_by_mode().get(mode)
+    if not levels:
+        raise SystemExit(f"make_mode_scripts.py: the main sequence has no {mode} level")
+    return levels[0]
 
 
 def template(n):
@@ -74,7 +120,7 @@ def mode_checks(n, manager):
 
 
 def play_level(k, n, last):
-    manager = template(n)["components"][0]
+    manager = manager_of(template(n))
     out = [f"# ---- level {k}: Level{n} ({manager['mode']})",
            "text //textLevel", expect({"text": f"LEVEL {k}"}),
            "get @LevelManager LevelManager.textQuest", expect({"value": manager["textQuest"]})]
@@ -141,38 +187,83 @@ def max_level():
     return 0
 
 
-def erase_strokes():
-    """The snow pile as level 1: strokes that each rub part of it away never add up."""
+# The screen's level parent sits this far up (world units).
+LEVEL_PARENT_Y = -0.3
+
+
+def find_object(o, want, at=(0.0, 0.0)):
+    """The first object under `o` (depth first) for which want(object) holds, with its position
+    summed through its parents (templates place things by position only)."""
+    p = o.get("transform", {}).get("position", [0, 0])
+    here = (at[0] + p[0], at[1] + p[1])
+    if want(o):
+        return o, here
+    for child in o.get("children", []):
+        if (found := find_object(child, want, here))[0] is not None:
+            return found
+    return None, None
+
+
+def component(o, kind):
+    return next((c for c in o.get("components", []) if c.get("type") == kind), None)
+
+
+def erase_target(n):
+    """The first erasable target of Level<n>: its name and its world box (left, right, bottom,
+    top) from its collider."""
+    def is_target(o):
+        eraser = component(o, "ObjectEraser")
+        return eraser is not None and eraser.get("_isAccept", False)
+
+    o, (x, y) = find_object(template(n), is_target)
+    if o is None:
+        raise SystemExit(f"make_mode_scripts.py: Level{n} has nothing to erase")
+    w, h = component(o, "BoxCollider2D")["size"]
+    y += LEVEL_PARENT_Y
+    return o["name"], (x - w / 2, x + w / 2, y - h / 2, y + h / 2)
+
+
+def erase_strokes(n):
+    """The first erase level as level 1: strokes that each rub part of its target away never add
+    up."""
     state = "get @GamePlayManager GamePlayManager.gameState"
-    snow = "//Snow ObjectEraser"
-    lines = [f"# Level{SNOW} (the snow pile) as level 1 of a fresh install: two strokes that each rub away a band of the",
-             "# snow fail, and each release restores the picture and clears the count; the recorded",
-             "# stroke then wins. Generated by make_mode_scripts.py.",
+    name, (left, right, bottom, top) = erase_target(n)
+    target = f"//{name} ObjectEraser"
+    lines = [f"# Level{n} (the first erase level) as level 1 of a fresh install: two strokes that each rub away a",
+             f"# band of {name} fail, and each release restores the picture and clears the count; the",
+             "# recorded stroke then wins. Generated by make_mode_scripts.py.",
              "#args --assets first_erase",
              "wait-until //parentLevel active true 15", "frames 30"]
-    for y in (-2.6, -1.3):
-        lines += [f"pointer down -2.30 {y:.2f} world", "frames 1"]
-        lines += [f"pointer move {x / 10:.2f} {y:.2f} world\nframes 1" for x in range(-20, 24, 3)]
-        lines += ["frames 4", f"get {snow}.isErased", expect({"value": True}),
+    # Two bands across the target, a quarter and two thirds of the way up: each far below the
+    # target's ratio on its own.
+    for y in (round(bottom + (top - bottom) * 0.28, 1), round(bottom + (top - bottom) * 0.69, 1)):
+        lines += [f"pointer down {left - 0.2:.2f} {y:.2f} world", "frames 1"]
+        steps = int(round((right - left) / 0.3)) + 1
+        lines += [f"pointer move {left + 0.1 + 0.3 * i:.2f} {y:.2f} world\nframes 1"
+                  for i in range(steps)]
+        lines += ["frames 4", f"get {target}.isErased", expect({"value": True}),
                   "pointer up", "frames 2",
                   state, expect({"value": "Playing"}),
-                  f"get {snow}.isErased", expect({"value": False}),
-                  f"get {snow}._countPixel", expect({"value": 0}),
+                  f"get {target}.isErased", expect({"value": False}),
+                  f"get {target}._countPixel", expect({"value": 0}),
                   "pref CurrentLevel", expect({"key": "CurrentLevel", "value": None})]
-    lines += solution(SNOW)
+    lines += solution(n)
     lines += [state, expect({"value": "Success"}), "wait 0.6", state, expect({"value": "Win"}),
               "get @Eraser Eraser.objectErasers", expect({"value": []}),
               "pref CurrentLevel", expect({"key": "CurrentLevel", "value": 2})]
     return [l for line in lines for l in line.split("\n")]
 
 
-def glass_touch():
-    """The ladybug as level 1: a touch that begins on the UI leaves the glass alone."""
+def glass_touch(n):
+    """The first search level as level 1: a touch that begins on the UI leaves the glass alone."""
     glass = "get //modeSearch_Glass"
-    lines = [f"# Level{LADYBUG} (one ladybug) as level 1 of a fresh install: a touch that begins on the vibration button",
-             "# (UI, released away from it) never moves the magnifier, even sliding over the picture;",
-             "# a mouse press there does; the recorded solution then finds the ladybug. Generated by",
-             "# make_mode_scripts.py.",
+    manager = manager_of(template(n))
+    item = manager["listObjectItem"][0]["ref"].split("/")[-1]
+    count = len(manager["listObjectItem"])
+    lines = [f"# Level{n} (the first search level) as level 1 of a fresh install: a touch that begins on the",
+             "# vibration button (UI, released away from it) never moves the magnifier, even sliding over",
+             "# the picture; a mouse press there does; the recorded solution then finds what is searched.",
+             "# Generated by make_mode_scripts.py.",
              "#args --assets first_search",
              "wait-until //parentLevel active true 15", "frames 30",
              glass, expect({"position": [3.0, -4.0, 0.0]}),
@@ -183,9 +274,9 @@ def glass_touch():
              "pointer down 100 1690", "frames 1", "pointer move 540 900", "frames 40", "pointer up",
              "frames 2", glass, expect({"position": [-1.1, 1.7, 0.0]}),
              "get @LevelManager LevelManager.countItem", expect({"value": 0})]
-    lines += solution(LADYBUG)
-    lines += ["get @LevelManager LevelManager.countItem", expect({"value": 1}),
-              "get //Ladybug ItemSearch.done", expect({"value": True}),
+    lines += solution(n)
+    lines += ["get @LevelManager LevelManager.countItem", expect({"value": count}),
+              f"get //{item} ItemSearch.done", expect({"value": True}),
               "get @GamePlayManager GamePlayManager.gameState", expect({"value": "Win"})]
     return lines
 
@@ -210,12 +301,13 @@ def write_sequence_assets(name, levels):
 
 
 if __name__ == "__main__":
-    for name, levels in SEQUENCES.items():
+    for name, levels in pick_sequences().items():
         write_sequence_assets(name, levels)
         with open(os.path.join(HERE, f"play_modes_{name}.script"), "w") as f:
             f.write("\n".join(play_sequence(name, levels)) + "\n")
-    write_single("first_erase", SNOW)
-    write_single("first_search", LADYBUG)
-    for name, lines in (("erase_strokes", erase_strokes()), ("glass_touch", glass_touch())):
+    snow, ladybug = first_of("Delete"), first_of("Search")
+    write_single("first_erase", snow)
+    write_single("first_search", ladybug)
+    for name, lines in (("erase_strokes", erase_strokes(snow)), ("glass_touch", glass_touch(ladybug))):
         with open(os.path.join(HERE, f"{name}.script"), "w") as f:
             f.write("\n".join(lines) + "\n")
