@@ -7,11 +7,11 @@
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
 #include "platform/host/ObjectPath.h"
-#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ServiceOverlay.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/ServicesModule.h"
@@ -26,10 +26,6 @@ using json = nlohmann::json;
 
 namespace {
 constexpr double kFrame = 1.0 / 50.0;
-
-double Num(const std::string& s) {
-    return std::stod(s);
-}
 
 json Vec(Vec3 v) {
     return json::array({v.x, v.y, v.z});
@@ -86,7 +82,11 @@ int AutomationDriver::Run(std::istream& script) {
 int AutomationDriver::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         if (app_.quitRequested()) break;
-        if (auto err = Execute(c)) {
+        if (!c.verb) {
+            err_ << "script: line " << c.line << ": not a checked command\n";
+            return 2;
+        }
+        if (auto err = c.verb->run(*this, c)) {
             err_ << "script: line " << c.line << ": " << *err << "\n";
             return 1;
         }
@@ -122,12 +122,18 @@ json AutomationDriver::TakeSounds() {
     return out;
 }
 
-void AutomationDriver::Print(const json& j) {
+ScriptOutcome AutomationDriver::Print(const json& j) {
     out_ << j.dump() << "\n" << std::flush;
+    return std::nullopt;
 }
 
-void AutomationDriver::Frames(long n) {
+ScriptOutcome AutomationDriver::Frames(long n) {
     for (long i = 0; i < n && !app_.quitRequested(); ++i) app_.Frame(kFrame);
+    return std::nullopt;
+}
+
+long AutomationDriver::FramesOf(double seconds) {
+    return static_cast<long>(std::ceil(seconds / kFrame - 1e-9));
 }
 
 Vec2 AutomationDriver::ToInput(double x, double y, bool world) const {
@@ -142,88 +148,37 @@ Vec2 AutomationDriver::ToInput(double x, double y, bool world) const {
     return {static_cast<float>(x), Screen::fit().canvas.y - static_cast<float>(y)};
 }
 
-std::optional<std::string> AutomationDriver::Execute(const ScriptCommand& c) {
-    const auto& w = c.words;
-    const std::string& cmd = w[0];
-    World& world = app_.world();
-    if (cmd == "frames") {
-        Frames(std::lround(Num(w[1])));
-    } else if (cmd == "wait") {
-        Frames(static_cast<long>(std::ceil(Num(w[1]) / kFrame - 1e-9)));
-    } else if (cmd == "wait-until") {
-        return WaitUntil(w);
-    } else if (cmd == "pointer" || cmd == "touch") {
-        return Pointer(w, cmd == "touch");
-    } else if (cmd == "drag") {
-        return Drag(w);
-    } else if (cmd == "click") {
-        return Click(w[1]);
-    } else if (cmd == "call") {
-        return Call(w);
-    } else if (cmd == "get") {
-        return Get(w);
-    } else if (cmd == "text") {
-        return Text(w[1]);
-    } else if (cmd == "scene") {
-        Print({{"scene", world.scenes().activeScene()->name()}});
-    } else if (cmd == "pref") {
-        auto v = world.prefs().Get(w[1]);
-        json value = nullptr;
-        if (v) std::visit([&](auto& x) { value = x; }, *v);
-        Print({{"key", w[1]}, {"value", value}});
-    } else if (cmd == "prefs") {
-        Print({{"prefs", world.prefs().ToJson()}});
-    } else if (cmd == "events") {
-        if (!app_.hooks().takeEvents) return "no analytics service in this build";
-        Print({{"events", app_.hooks().takeEvents()}});
-    } else if (cmd == "log") {
-        Print({{"log", Debug::TakeNew()}});
-    } else if (cmd == "audio") {
-        Print({{"audio", TakeAudio()}});
-    } else if (cmd == "sounds") {
-        Print({{"sounds", TakeSounds()}});
-    } else if (cmd == "screenshot") {
-        if (!app_.hooks().screenshot) return "screenshots are not available in this build";
-        std::string err = app_.hooks().screenshot(w[1]);
-        if (!err.empty()) return err;
-    } else if (cmd == "sim") {
-        if (!app_.hooks().setKnob) return "no simulated services in this build";
-        std::string err = app_.hooks().setKnob(w[1], w[2]);
-        if (!err.empty()) return err;
-    } else if (cmd == "app") {
-        return AppCommand(w[1]);
-    } else if (cmd == "tree") {
-        json roots = json::array();
-        if (w.size() == 2) {
-            GameObject* go = FindByPath(w[1]);
-            if (!go) return "nothing at " + w[1];
-            roots.push_back(DescribeTree(*go));
-        } else {
-            for (Scene* s : world.scenes().loaded())
-                for (auto& r : s->roots()) roots.push_back(DescribeTree(*r));
-        }
-        Print({{"tree", roots}});
-    } else if (cmd == "key") {
-        return Key(w[1]);
-    } else if (cmd == "type") {
-        if (!app_.hooks().typeText) return "no text input in this build";
-        std::string err = app_.hooks().typeText(w[1]);
-        if (!err.empty()) return err;
-    }
-    return std::nullopt;
+ScriptOutcome AutomationDriver::Pref(const std::string& key) {
+    auto v = app_.world().prefs().Get(key);
+    json value = nullptr;
+    if (v) std::visit([&](auto& x) { value = x; }, *v);
+    return Print({{"key", key}, {"value", value}});
 }
 
-std::optional<std::string> AutomationDriver::Pointer(const std::vector<std::string>& w,
-                                                     bool touch) {
+ScriptOutcome AutomationDriver::Tree(const std::vector<std::string>& w) {
+    json roots = json::array();
+    if (w.size() == 2) {
+        GameObject* go = FindByPath(w[1]);
+        if (!go) return "nothing at " + w[1];
+        roots.push_back(DescribeTree(*go));
+    } else {
+        for (Scene* s : app_.world().scenes().loaded())
+            for (auto& r : s->roots()) roots.push_back(DescribeTree(*r));
+    }
+    return Print({{"tree", roots}});
+}
+
+ScriptOutcome AutomationDriver::Pointer(const ScriptCommand& c) {
     using K = InputEvent::Kind;
-    const std::string& action = w[1];
+    const bool touch = c.words[0] == "touch";
+    const std::string& action = c.words[1];
     InputEvent e{};
     if (action == "up") {
         e.kind = touch ? K::TouchUp : K::PointerUp;
         e.position = app_.world().input().pointerPosition();
     } else {
-        bool world = w.size() == 5;
-        e.position = ToInput(Num(w[2]), Num(w[3]), world);
+        bool world = c.words.size() == 5;
+        e.position = ToInput(c.numbers[2], c.numbers[3], world);
         if (action == "down")
             e.kind = touch ? K::TouchDown : K::PointerDown;
         else
@@ -233,11 +188,12 @@ std::optional<std::string> AutomationDriver::Pointer(const std::vector<std::stri
     return std::nullopt;
 }
 
-std::optional<std::string> AutomationDriver::Drag(const std::vector<std::string>& w) {
-    bool world = w.size() == 7;
-    Vec2 a = ToInput(Num(w[1]), Num(w[2]), world);
-    Vec2 b = ToInput(Num(w[3]), Num(w[4]), world);
-    long frames = std::max(1L, std::lround(Num(w[5])));
+ScriptOutcome AutomationDriver::Drag(const ScriptCommand& c) {
+    const std::vector<double>& n = c.numbers;
+    bool world = c.words.size() == 7;
+    Vec2 a = ToInput(n[1], n[2], world);
+    Vec2 b = ToInput(n[3], n[4], world);
+    long frames = std::max(1L, std::lround(n[5]));
     InputState& in = app_.world().input();
     in.Inject({InputEvent::Kind::PointerDown, a});
     Frames(1);
@@ -251,7 +207,7 @@ std::optional<std::string> AutomationDriver::Drag(const std::vector<std::string>
     return std::nullopt;
 }
 
-std::optional<std::string> AutomationDriver::Click(const std::string& path) {
+ScriptOutcome AutomationDriver::Click(const std::string& path) {
     GameObject* go = FindByPath(path);
     if (!go) return "nothing at " + path;
     Vec2 at;
@@ -274,9 +230,10 @@ std::optional<std::string> AutomationDriver::Click(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> AutomationDriver::WaitUntil(const std::vector<std::string>& w) {
+ScriptOutcome AutomationDriver::WaitUntil(const ScriptCommand& c) {
+    const std::vector<std::string>& w = c.words;
     bool want = w[3] == "true";
-    double timeout = Num(w[4]);
+    double timeout = c.numbers[4];
     for (double waited = 0;; waited += kFrame) {
         GameObject* go = FindByPath(w[1]);
         if (go && go->activeInHierarchy() == want) return std::nullopt;
@@ -290,28 +247,15 @@ std::optional<std::string> AutomationDriver::WaitUntil(const std::vector<std::st
     }
 }
 
-std::optional<std::string> AutomationDriver::Call(const std::vector<std::string>& w) {
+ScriptOutcome AutomationDriver::Call(const ScriptCommand& command) {
+    const std::vector<std::string>& w = command.words;
     GameObject* go = FindByPath(w[1]);
     if (!go) return "nothing at " + w[1];
     auto dot = w[2].find('.');
     std::string type = w[2].substr(0, dot), op = w[2].substr(dot + 1);
     Component* c = FindComponent(go, type);
     if (!c) return w[1] + " has no " + type;
-    OpArg arg;
-    if (w.size() == 4) {
-        const std::string& a = w[3];
-        char* end = nullptr;
-        long iv = std::strtol(a.c_str(), &end, 10);
-        if (!a.empty() && *end == '\0') {
-            arg = static_cast<int>(iv);
-        } else {
-            float fv = std::strtof(a.c_str(), &end);
-            if (!a.empty() && *end == '\0')
-                arg = fv;
-            else
-                arg = a;
-        }
-    }
+    OpArg arg = command.value;
     // A text operation takes whatever was written as text.
     const TypeInfo* info = TypeRegistry::Get().TypeOf(*c);
     const OperationInfo* opInfo = info ? info->FindOperation(op) : nullptr;
@@ -319,12 +263,11 @@ std::optional<std::string> AutomationDriver::Call(const std::vector<std::string>
     return CallOperation(*c, op, arg);
 }
 
-std::optional<std::string> AutomationDriver::Get(const std::vector<std::string>& w) {
+ScriptOutcome AutomationDriver::Get(const std::vector<std::string>& w) {
     GameObject* go = FindByPath(w[1]);
     if (!go) return "nothing at " + w[1];
     if (w.size() == 2) {
-        Print(DescribeObject(*go));
-        return std::nullopt;
+        return Print(DescribeObject(*go));
     }
     auto dot = w[2].find('.');
     std::string type = w[2].substr(0, dot), field = w[2].substr(dot + 1);
@@ -333,21 +276,19 @@ std::optional<std::string> AutomationDriver::Get(const std::vector<std::string>&
     const TypeInfo* info = TypeRegistry::Get().TypeOf(*c);
     const FieldInfo* f = info ? info->FindField(field) : nullptr;
     if (!f) return type + " has no field " + field;
-    Print({{"path", w[1]}, {"field", w[2]}, {"value", f->write(*c)}});
-    return std::nullopt;
+    return Print({{"path", w[1]}, {"field", w[2]}, {"value", f->write(*c)}});
 }
 
-std::optional<std::string> AutomationDriver::Text(const std::string& path) {
+ScriptOutcome AutomationDriver::Text(const std::string& path) {
     GameObject* go = FindByPath(path);
     if (!go) return "nothing at " + path;
     auto* t = go->GetComponent<pr::Text>();
     if (!t) t = go->GetComponentInChildren<pr::Text>(true);
     if (!t) return path + " has no text label";
-    Print({{"path", path}, {"text", t->text}});
-    return std::nullopt;
+    return Print({{"path", path}, {"text", t->text}});
 }
 
-std::optional<std::string> AutomationDriver::AppCommand(const std::string& what) {
+ScriptOutcome AutomationDriver::AppCommand(const std::string& what) {
     if (what == "pause")
         app_.Pause(true);
     else if (what == "resume")
@@ -357,7 +298,7 @@ std::optional<std::string> AutomationDriver::AppCommand(const std::string& what)
     return std::nullopt;
 }
 
-std::optional<std::string> AutomationDriver::Key(const std::string& name) {
+ScriptOutcome AutomationDriver::Key(const std::string& name) {
     static const std::pair<const char*, KeyCode> keys[] = {{"escape", KeyCode::Escape},
                                                            {"back", KeyCode::Escape},
                                                            {"space", KeyCode::Space},

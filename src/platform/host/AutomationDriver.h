@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/AutomationScript.h"
+#include "platform/host/AutomationCommands.h"
 #include "platform/object/Math.h"
 
 namespace pr {
@@ -24,19 +24,24 @@ class AutomationDriver {
     int Run(const std::vector<ScriptCommand>& commands);
 
   private:
-    // An error text means the command failed (exit 1).
-    std::optional<std::string> Execute(const ScriptCommand& c);
-    std::optional<std::string> Pointer(const std::vector<std::string>& w, bool touch);
-    std::optional<std::string> Drag(const std::vector<std::string>& w);
-    std::optional<std::string> Click(const std::string& path);
-    std::optional<std::string> WaitUntil(const std::vector<std::string>& w);
-    std::optional<std::string> Call(const std::vector<std::string>& w);
-    std::optional<std::string> Get(const std::vector<std::string>& w);
-    std::optional<std::string> Text(const std::string& path);
-    std::optional<std::string> AppCommand(const std::string& what);
-    std::optional<std::string> Key(const std::string& name);
-    void Frames(long n);
-    void Print(const nlohmann::json& j);
+    friend const std::vector<ScriptVerb>& ScriptVerbs();  // the commands run the driver's steps
+
+    // Each command's step; an error text means the command failed (exit 1).
+    ScriptOutcome Pointer(const ScriptCommand& c);
+    ScriptOutcome Drag(const ScriptCommand& c);
+    ScriptOutcome Click(const std::string& path);
+    ScriptOutcome WaitUntil(const ScriptCommand& c);
+    ScriptOutcome Call(const ScriptCommand& c);
+    ScriptOutcome Get(const std::vector<std::string>& w);
+    ScriptOutcome Text(const std::string& path);
+    ScriptOutcome Pref(const std::string& key);
+    ScriptOutcome Tree(const std::vector<std::string>& w);
+    ScriptOutcome AppCommand(const std::string& what);
+    ScriptOutcome Key(const std::string& name);
+    ScriptOutcome Frames(long n);
+    // The whole frames that make up `seconds` (a part of a frame counts as one).
+    static long FramesOf(double seconds);
+    ScriptOutcome Print(const nlohmann::json& j);
     // The audio events since the last "audio" command.
     nlohmann::json TakeAudio();
     // The sounds started since the last "sounds" command: clip, source, volume, in order.

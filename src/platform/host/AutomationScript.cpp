@@ -1,30 +1,17 @@
 #include "platform/host/AutomationScript.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
-#include <map>
+#include <string_view>
+
+#include "platform/host/AutomationCommands.h"
 
 namespace pr {
 
 namespace {
-struct Arity {
-    size_t min, max;  // words after the command name
-};
-// Commands with fixed shapes; pointer/touch/app/wait-until and numbers are checked below.
-const std::map<std::string, Arity>& Shapes() {
-    static const std::map<std::string, Arity> shapes = {
-        {"frames", {1, 1}}, {"wait", {1, 1}},   {"wait-until", {4, 4}}, {"pointer", {1, 4}},
-        {"touch", {1, 4}},  {"drag", {5, 6}},   {"click", {1, 1}},      {"call", {2, 3}},
-        {"get", {1, 2}},    {"text", {1, 1}},   {"scene", {0, 0}},      {"pref", {1, 1}},
-        {"prefs", {0, 0}},  {"events", {0, 0}}, {"log", {0, 0}},        {"screenshot", {1, 1}},
-        {"sim", {2, 2}},    {"app", {1, 1}},    {"tree", {0, 1}},       {"key", {1, 1}},
-        {"type", {1, 1}},   {"audio", {0, 0}},  {"sounds", {0, 0}},
-    };
-    return shapes;
-}
-
-// A number the driver can read back (with std::stod, which refuses the subnormal range) and
-// use: finite, and zero or normal.
+// A number the driver can use: finite, and zero or normal. Every number of a script is read by
+// this one rule, once, here.
 std::optional<double> ReadNumber(const std::string& s) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -33,14 +20,104 @@ std::optional<double> ReadNumber(const std::string& s) {
     return v;
 }
 
-bool IsNumber(const std::string& s) {
-    return ReadNumber(s).has_value();
+// A whole number as a whole number, another number as a number, anything else as text.
+OpArg ReadValue(const std::string& s) {
+    int whole = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), whole);
+    if (ec == std::errc() && p == s.data() + s.size()) return whole;
+    if (std::optional<double> v = ReadNumber(s)) return static_cast<float>(*v);
+    return s;
 }
 
-// A number of frames (or of seconds, at framesPerUnit frames each) that the frame counter holds.
-bool IsFrameCount(const std::string& s, double framesPerUnit) {
-    std::optional<double> v = ReadNumber(s);
-    return v && std::fabs(*v) * framesPerUnit < 1e15;
+bool IsOneOf(const std::string& word, std::string_view words) {
+    for (;;) {
+        const size_t bar = words.find('|');
+        if (words.substr(0, bar) == word) return true;
+        if (bar == std::string_view::npos) return false;
+        words.remove_prefix(bar + 1);
+    }
+}
+
+bool IsNumberKind(ParamKind k) {
+    return k == ParamKind::Number || k == ParamKind::Frames || k == ParamKind::Seconds;
+}
+
+// Checks word i against p and keeps what it reads (its number, its value) in cmd.
+bool Fits(const ScriptParam& p, ScriptCommand& cmd, size_t i) {
+    const std::string& word = cmd.words[i];
+    switch (p.kind) {
+        case ParamKind::Text:
+            return true;
+        case ParamKind::Dotted:
+            return word.find('.') != std::string::npos;
+        case ParamKind::Choice:
+            return IsOneOf(word, p.words);
+        case ParamKind::Value:
+            cmd.value = ReadValue(word);
+            return true;
+        default:
+            break;
+    }
+    // Counts become frames, which must fit the frame counter.
+    const double framesPerUnit = p.kind == ParamKind::Frames    ? 1
+                                 : p.kind == ParamKind::Seconds ? 50
+                                                                : 0;
+    std::optional<double> v = ReadNumber(word);
+    if (!v || std::fabs(*v) * framesPerUnit >= 1e15) return false;
+    cmd.numbers[i] = *v;
+    return true;
+}
+
+size_t Required(const ScriptVerb& v) {
+    size_t n = v.sub ? 1 : 0;
+    for (const ScriptParam& p : v.params) n += p.optional ? 0 : 1;
+    return n;
+}
+
+// The form of the table a line's name and first word select; an error text when none does.
+std::optional<std::string> FindForm(const ScriptCommand& cmd, const ScriptVerb*& form) {
+    const std::vector<std::string>& w = cmd.words;
+    const ScriptVerb* first = nullptr;
+    size_t lo = SIZE_MAX, hi = 0;
+    for (const ScriptVerb& v : ScriptVerbs()) {
+        if (!IsOneOf(w[0], v.name)) continue;
+        if (!first) first = &v;
+        lo = std::min(lo, Required(v));
+        hi = std::max(hi, (v.sub ? 1 : 0) + v.params.size());
+    }
+    if (!first) return "unknown command \"" + w[0] + "\"";
+    if (w.size() - 1 < lo || w.size() - 1 > hi) return "wrong number of arguments for " + w[0];
+    for (const ScriptVerb* v = first; v != ScriptVerbs().data() + ScriptVerbs().size(); ++v) {
+        if (!IsOneOf(w[0], v->name) || (v->sub && !IsOneOf(w[1], v->sub))) continue;
+        form = v;
+        return std::nullopt;
+    }
+    return first->noSub ? first->noSub : "unknown form of " + w[0];
+}
+
+// The message for a word that does not fit: the param's, else the form's.
+std::string Usage(const ScriptVerb& form, const std::string& name, const char* param = nullptr) {
+    if (param) return param;
+    return form.usage ? form.usage : "wrong arguments for " + name;
+}
+
+// Words of fixed shape are checked before numbers: a line of the wrong shape says so first.
+std::optional<std::string> CheckCommand(ScriptCommand& cmd) {
+    const ScriptVerb* form = nullptr;
+    if (auto err = FindForm(cmd, form)) return err;
+    const size_t skip = form->sub ? 2 : 1, given = cmd.words.size() - skip;
+    if (skip - 1 + given < Required(*form) || given > form->params.size())
+        return Usage(*form, cmd.words[0]);
+    cmd.numbers.assign(cmd.words.size(), 0);
+    for (bool numbers : {false, true}) {
+        for (size_t i = 0; i < given; ++i) {
+            const ScriptParam& p = form->params[i];
+            if (IsNumberKind(p.kind) == numbers && !Fits(p, cmd, skip + i))
+                return Usage(*form, cmd.words[0], p.usage);
+        }
+    }
+    cmd.verb = form;
+    return std::nullopt;
 }
 
 std::optional<std::string> Tokenize(const std::string& line, std::vector<std::string>& out) {
@@ -71,45 +148,6 @@ std::optional<std::string> Tokenize(const std::string& line, std::vector<std::st
     if (have) out.push_back(cur);
     return std::nullopt;
 }
-
-std::optional<std::string> CheckPointer(const std::vector<std::string>& w) {
-    const std::string& action = w[1];
-    if (action == "up")
-        return w.size() == 2 ? std::nullopt : std::optional<std::string>("takes nothing after up");
-    if (action != "down" && action != "move") return "expects down, move or up";
-    bool world = w.size() == 5 && w[4] == "world";
-    if (w.size() != 4 && !world) return "expects X Y [world]";
-    if (!IsNumber(w[2]) || !IsNumber(w[3])) return "X and Y must be numbers";
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckCommand(const std::vector<std::string>& w) {
-    auto it = Shapes().find(w[0]);
-    if (it == Shapes().end()) return "unknown command \"" + w[0] + "\"";
-    size_t n = w.size() - 1;
-    if (n < it->second.min || n > it->second.max) return "wrong number of arguments for " + w[0];
-    const std::string& c = w[0];
-    if ((c == "frames" || c == "wait") && !IsFrameCount(w[1], c == "wait" ? 50 : 1))
-        return c + " takes a number";
-    if (c == "wait-until") {
-        if (w[2] != "active" || (w[3] != "true" && w[3] != "false") || !IsNumber(w[4]))
-            return "expects PATH active true|false TIMEOUT";
-    }
-    if (c == "pointer" || c == "touch") return CheckPointer(w);
-    if (c == "drag") {
-        for (int i = 1; i <= 5; ++i)
-            if (!(i == 5 ? IsFrameCount(w[i], 1) : IsNumber(w[i])))
-                return "drag takes X1 Y1 X2 Y2 FRAMES [world]";
-        if (w.size() == 7 && w[6] != "world") return "drag takes X1 Y1 X2 Y2 FRAMES [world]";
-    }
-    if (c == "app" && w[1] != "pause" && w[1] != "resume" && w[1] != "quit")
-        return "app takes pause, resume or quit";
-    if (c == "call" && w[2].find('.') == std::string::npos)
-        return "call takes PATH TYPE.OPERATION [ARG]";
-    if (c == "get" && w.size() == 3 && w[2].find('.') == std::string::npos)
-        return "get takes PATH [TYPE.FIELD]";
-    return std::nullopt;
-}
 }  // namespace
 
 ScriptParseResult ParseScript(std::istream& in) {
@@ -121,7 +159,7 @@ ScriptParseResult ParseScript(std::istream& in) {
         ScriptCommand cmd{number, {}};
         auto err = Tokenize(line, cmd.words);
         if (!err && cmd.words.empty()) continue;
-        if (!err) err = CheckCommand(cmd.words);
+        if (!err) err = CheckCommand(cmd);
         if (err) {
             result.error = "line " + std::to_string(number) + ": " + *err;
             return result;
