@@ -15,6 +15,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "puzzles/Feedback.h"
 
 namespace pr {
 
@@ -237,6 +238,7 @@ void MenuManager::ClickButtonSetting() {
     if (contentPopupSetting)
         AnimationPopup::Instance()->ShowPopup(contentPopupSetting.get(), TypePopup::Scale,
                                               kPopupTime);
+    Feedback::PopupOpens();
 }
 
 void MenuManager::ClickButtonCloseSetting() {

@@ -24,6 +24,7 @@
 #include "platform/services/ServicesModule.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/PlayMode.h"
 
@@ -289,6 +290,7 @@ void GamePlayManager::ShowPopupUnlockChapter() {
     if (contentPopupUnlockChapter)
         AnimationPopup::Instance()->ShowPopup(contentPopupUnlockChapter.get(), TypePopup::Scale,
                                               0.25f);
+    Feedback::PopupOpens();
 }
 
 void GamePlayManager::CheckHintTut() {

@@ -1,7 +1,9 @@
 // The gameplay screen's settings panel, rate popup, quit popup, vibration button and developer
 // level jump.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/AnimationPopup.h"
 #include "core/Constant.h"
@@ -13,8 +15,8 @@
 #include "gameplay/EscapeManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/RateCheckRule.h"
-#include "gameplay/WholeNumber.h"
 #include "platform/base/Debug.h"
+#include "platform/base/WholeNumber.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
@@ -22,6 +24,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "puzzles/Feedback.h"
 
 namespace pr {
 
@@ -30,6 +33,14 @@ namespace {
 constexpr float kPopupTime = 0.25f;
 // Taps on the hidden control before the next one unlocks the developer level jump.
 constexpr int kCheatUnlockTaps = 10;
+
+// What was typed into a field, without the blanks around it.
+std::string_view Typed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 void SetActive(const Ref<GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -133,6 +144,7 @@ void GamePlayManager::ShowPopRateUs() {
     closeRate = false;
     SetActive(popupRate, true);
     ShowPanel(contentPopRate);
+    Feedback::PopupOpens();
     SetActive(Rate, true);
     SetActive(Rate_success, false);
     for (auto& star : _Star)
@@ -206,18 +218,18 @@ void GamePlayManager::Cheat() {
 }
 
 void GamePlayManager::Hacklevel() {
-    std::optional<std::int32_t> typed = input ? ParseWholeNumber(input->text) : std::nullopt;
-    if (!typed) {
+    std::int32_t typed = 0;
+    if (!input || !ParseWholeNumber(Typed(input->text), typed, 0, INT32_MAX)) {
         Debug::Log("Hacklevel: not a whole number, nothing changes");
         return;
     }
     // No level lies below 1: storing one would leave an empty screen on every later start.
-    if (*typed < 1) {
+    if (typed < 1) {
         Debug::Log("Hacklevel: levels start at 1, nothing changes");
         return;
     }
     GameManager* gm = GameManager::Instance();
-    const int level = std::min(*typed, gm->maxLevel);
+    const int level = std::min(typed, gm->maxLevel);
     if (IsMainSequence(gm->currentChapter))
         PlayerPrefs::SetInt(Constant::CURRENT_LEVEL, level);
     else

@@ -12,6 +12,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "puzzles/Feedback.h"
 
 namespace pr {
 
@@ -117,6 +118,7 @@ void GamePlayManager::CompleteChapter() {
     if (contentPopupCompleteChapter)
         AnimationPopup::Instance()->ShowPopup(contentPopupCompleteChapter.get(), TypePopup::Scale,
                                               0.25f);
+    Feedback::PopupOpens();
     Chapter chapter = GameManager::Instance()->currentChapter;
     auto index = static_cast<size_t>(chapter);
     if (avatarChapter && index < listAvatarChapter.size())

@@ -10,7 +10,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Debug.h"
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace pr {
@@ -70,6 +74,41 @@ void Feedback::Buzz(std::int64_t milliseconds) {
 Tween Feedback::Shake(Transform* t, float strength, float seconds) {
     if (!t) return {};
     return Tween::ShakePosition(t, seconds, Vec3{strength, 0, 0}, 12, 0, true);
+}
+
+namespace {
+
+bool Below(const Transform* t, const Transform* root) {
+    for (; t; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
+// The object whose collider is under the pointer, among root and its children.
+Transform* PressedBelow(Transform* root) {
+    Camera* cam = Camera::main();
+    if (!root || !cam) return nullptr;
+    const Vec2 at = cam->ScreenToWorldPoint(Input::mousePosition()).xy();
+    for (Collider2D* c : Physics2D::OverlapPointAll(at, Physics2D::kAllLayers))
+        if (c && Below(c->transform(), root)) return c->transform();
+    return nullptr;
+}
+
+}  // namespace
+
+void Feedback::WrongTap(Transform* within, Tween& shake) {
+    Sound("tap_wrong.wav");
+    Transform* tapped = PressedBelow(within);
+    shake.Kill(true);
+    shake = Shake(tapped ? tapped : within);
+}
+
+void Feedback::Touch() {
+    Sound("button.wav", 0.5f);
+}
+
+void Feedback::PopupOpens() {
+    Sound("pick.wav");
 }
 
 }  // namespace pr

@@ -32,6 +32,16 @@ class Feedback {
     // A small sideways shake of t (world units); it ends at t's place at the start. A shake
     // still running on the same transform should be killed by the caller first.
     static Tween Shake(Transform* t, float strength = 0.12f, float seconds = 0.3f);
+
+    // A tap the rules turn down (a losing gesture, a piece tapped out of the level's order):
+    // the knock, and a small shake of what was tapped: the object under the pointer among
+    // `within` and its children (the tapped piece), else `within` itself. `shake` holds the
+    // caller's running shake, which ends first so that pieces never drift.
+    static void WrongTap(Transform* within, Tween& shake);
+    // A tap on the play picture that nothing else answered: a soft tick, so the touch is heard.
+    static void Touch();
+    // A popup comes up (the screens call it where the popup's rules allow a sound).
+    static void PopupOpens();
 };
 
 }  // namespace pr

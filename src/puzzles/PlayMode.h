@@ -23,6 +23,9 @@ class PlayMode {
     virtual void Setup(PlayScreen& screen) const;
     // In the main sequence the hint button gives way to the replay button.
     virtual bool ReplayInsteadOfHint() const { return false; }
+    // The mode's own input answers every press on the picture (a stroke drawn, a brush
+    // rubbing, the glass following), so a bare tap needs no answer of its own.
+    virtual bool FollowsThePress() const { return false; }
     // The mode's step of the screen's win: switches its inputs off, stops its hint.
     virtual void Won(PlayScreen& screen) const;
     // The hint of the mode (the button is already off; the count follows).

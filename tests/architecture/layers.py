@@ -7,11 +7,10 @@ A folder may include its own layer and the layers below it, never one above; the
 there is any; `--selftest` plants an upward include in a copy of the tree for each kind of rule
 and exits 0 only when every one is caught.
 """
-import os
 import re
-import shutil
 import sys
-import tempfile
+
+import srctree
 
 # Bottom first. Folders of one layer may use each other.
 PLATFORM_LAYERS = [
@@ -46,22 +45,17 @@ def layer_of(rel_path):
 
 def violations(root):
     found = []
-    for folder, _, files in os.walk(root):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
+    for rel, path in srctree.sources(root):
+        mine = layer_of(rel)
+        if mine is None:
+            continue  # main.cpp and the like sit on top of everything
+        for n, line in enumerate(open(path, encoding="utf-8"), 1):
+            m = INCLUDE.match(line)
+            if not m:
                 continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, root).replace(os.sep, "/")
-            mine = layer_of(rel)
-            if mine is None:
-                continue  # main.cpp and the like sit on top of everything
-            for n, line in enumerate(open(path, encoding="utf-8"), 1):
-                m = INCLUDE.match(line)
-                if not m:
-                    continue
-                theirs = layer_of(m.group(1))
-                if theirs is not None and theirs > mine:
-                    found.append(f"{rel}:{n}: includes {m.group(1)}, a layer above its own")
+            theirs = layer_of(m.group(1))
+            if theirs is not None and theirs > mine:
+                found.append(f"{rel}:{n}: includes {m.group(1)}, a layer above its own")
     return found
 
 
@@ -78,10 +72,8 @@ def selftest(root):
         print("selftest: the tree is not clean before planting")
         return 1
     for rel, text in PLANTS:
-        with tempfile.TemporaryDirectory() as tmp:
-            copy = os.path.join(tmp, "src")
-            shutil.copytree(root, copy)
-            with open(os.path.join(copy, rel), "w") as f:
+        with srctree.copy_of(root) as copy:
+            with open(f"{copy}/{rel}", "w") as f:
                 f.write(text)
             if not any(v.startswith(rel + ":") for v in violations(copy)):
                 print(f"selftest: the planted {rel} was not caught")
@@ -90,16 +82,5 @@ def selftest(root):
     return 0
 
 
-def main(argv):
-    args = [a for a in argv[1:] if not a.startswith("--")]
-    root = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "..", "src")
-    if "--selftest" in argv:
-        return selftest(root)
-    found = violations(root)
-    for v in found:
-        print(v)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(srctree.main(sys.argv, violations, selftest))

@@ -10,9 +10,10 @@ violation of each kind in a copy of the tree and exits 0 only when all three are
 """
 import os
 import re
-import shutil
 import sys
-import tempfile
+
+import srctree
+from srctree import sources
 
 MODE_FOLDERS = ("puzzles/draw", "puzzles/erase", "puzzles/search", "puzzles/drag",
                 "puzzles/cut", "puzzles/scripted", "puzzles/tutorials")
@@ -20,14 +21,6 @@ MODE_TABLE = "puzzles/PlayModes.cpp"
 CLASS_DECL = re.compile(r"^(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::|\{)", re.M)
 # A definition starts in column 0: `Type Class::Member(` with nothing assigned before it.
 MEMBER_DEF = re.compile(r"^[\w:<>&*\s,]*?\b(\w+)::~?\w+\(")
-
-
-def sources(root, ext):
-    for folder, _, files in os.walk(root):
-        for name in sorted(files):
-            if name.endswith(ext):
-                path = os.path.join(folder, name)
-                yield os.path.relpath(path, root).replace(os.sep, "/"), path
 
 
 def mode_values_outside(root):
@@ -70,9 +63,7 @@ def violations(root):
 
 
 def selftest(root):
-    with tempfile.TemporaryDirectory() as tmp:
-        copy = os.path.join(tmp, "src")
-        shutil.copytree(root, copy)
+    with srctree.copy_of(root) as copy:
         if violations(copy):
             print("selftest: the tree is not clean before planting")
             return 1
@@ -95,17 +86,5 @@ def selftest(root):
         return 1 if missed else 0
 
 
-def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    args = [a for a in argv[1:] if a != "--selftest"]
-    root = args[0] if args else os.path.join(here, "..", "..", "src")
-    if "--selftest" in argv:
-        return selftest(root)
-    found = violations(root)
-    for line in found:
-        print(line)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(srctree.main(sys.argv, violations, selftest))

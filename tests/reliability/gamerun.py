@@ -1,8 +1,12 @@
 """Shared parts of the reliability drivers: where the game's files are, the recorded level
-solutions, reading the stored preferences as the game would, and spotting sanitizer reports."""
+solutions, reading the stored preferences as the game would, spotting sanitizer reports, and a
+copy of the game started on a script and killed at a chosen moment."""
 import json
 import os
 import re
+import signal
+import subprocess
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -72,3 +76,41 @@ def faults(text):
         return ""
     start = text.rfind("\n", 0, m.start()) + 1
     return text[start:start + 3000]
+
+
+def add_round_arguments(ap):
+    """The command line of the drivers that play rounds of the main levels."""
+    ap.add_argument("--game", required=True, help="the pocket-riddles binary")
+    ap.add_argument("--rounds", type=int, default=30)
+    ap.add_argument("--levels", type=int, default=8, help="play the first N main levels")
+    ap.add_argument("--seed", type=int, default=1)
+
+
+class Started:
+    """One headless copy of the game playing the script at `script_path` on `data_dir`, its
+    standard output and error in files beside the script. It is killed with SIGKILL after
+    `kill_after` seconds unless it has ended by then; `finish` waits for it and reads both."""
+
+    def __init__(self, game, data_dir, script_path, kill_after):
+        self.out_path, self.err_path = script_path + ".out", script_path + ".err"
+        with open(self.out_path, "w") as out, open(self.err_path, "w") as err:
+            self.proc = subprocess.Popen([game, "--headless", "--data-dir", data_dir,
+                                          "--script", script_path], stdout=out, stderr=err,
+                                         env=ENV)
+        self.killed = False
+        self.timer = threading.Timer(kill_after, self.kill)
+        self.timer.start()
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGKILL)
+            self.killed = True
+
+    def finish(self):
+        self.proc.wait()
+        self.timer.cancel()
+        with open(self.out_path, errors="replace") as f:
+            self.stdout = f.read()
+        with open(self.err_path, errors="replace") as f:
+            self.stderr = f.read()
+        return self

@@ -25,8 +25,6 @@ import json
 import os
 import random
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
 import time
@@ -137,22 +135,8 @@ class KillTest:
         path = os.path.join(self.work, "round.script")
         with open(path, "w") as f:
             f.write(script)
-        out_path, err_path = path + ".out", path + ".err"
-        with open(out_path, "w") as out, open(err_path, "w") as err:
-            proc = subprocess.Popen([self.args.game, "--headless", "--data-dir", self.data_dir,
-                                     "--script", path], stdout=out, stderr=err, env=gamerun.ENV)
-            killed = False
-            try:
-                proc.wait(timeout=kill_after)
-            except subprocess.TimeoutExpired:
-                proc.send_signal(signal.SIGKILL)
-                killed = True
-                proc.wait()
-        with open(out_path, errors="replace") as f:
-            stdout = f.read()
-        with open(err_path, errors="replace") as f:
-            stderr = f.read()
-        return proc.returncode, stdout, stderr, killed
+        run = gamerun.Started(self.args.game, self.data_dir, path, kill_after).finish()
+        return run.proc.returncode, run.stdout, run.stderr, run.killed
 
     def measure(self):
         """Real seconds of a whole campaign played without a kill, on a scratch directory."""
@@ -223,25 +207,29 @@ class KillTest:
             if stored > self.levels[-1]:
                 self.new_campaign()
 
+    def run_reported(self, title):
+        """Runs the rounds. A failed check is printed with the data directory it leaves behind
+        and gives None; otherwise the figures, with the real seconds the run took."""
+        started = time.time()
+        try:
+            self.run()
+        except AssertionError as e:
+            print(f"{title} FAILED in round {self.figures['rounds']}: {e}", file=sys.stderr)
+            print("data directory kept:", self.data_dir, file=sys.stderr)
+            return None
+        return dict(self.figures, real_seconds=round(time.time() - started, 1))
+
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--game", required=True, help="the pocket-riddles binary")
-    ap.add_argument("--rounds", type=int, default=30)
-    ap.add_argument("--levels", type=int, default=8, help="play the first N main levels")
-    ap.add_argument("--seed", type=int, default=1)
+    gamerun.add_round_arguments(ap)
     ap.add_argument("--report", help="write the figures here as JSON")
     args = ap.parse_args()
     test = KillTest(args)
-    started = time.time()
-    try:
-        test.run()
-    except AssertionError as e:
-        print(f"kill test FAILED in round {test.figures['rounds']}: {e}", file=sys.stderr)
-        print("data directory kept:", test.data_dir, file=sys.stderr)
+    figures = test.run_reported("kill test")
+    if figures is None:
         return 1
-    figures = dict(test.figures, real_seconds=round(time.time() - started, 1),
-                   full_run_seconds=round(test.full_run_seconds, 2))
+    figures.update(full_run_seconds=round(test.full_run_seconds, 2))
     print("kill test passed:", json.dumps(figures))
     if args.report:
         with open(args.report, "w") as f:

@@ -27,7 +27,6 @@ import json
 import os
 import random
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -134,34 +133,6 @@ class Reader(threading.Thread):
             time.sleep(0.002)
 
 
-class Copy:
-    """One started copy, killed after `kill_after` seconds unless it ended before."""
-
-    def __init__(self, game, data, script_path, out_base, kill_after):
-        self.out_path, self.err_path = out_base + ".out", out_base + ".err"
-        with open(self.out_path, "w") as out, open(self.err_path, "w") as err:
-            self.proc = subprocess.Popen([game, "--headless", "--data-dir", data,
-                                          "--script", script_path], stdout=out, stderr=err,
-                                         env=gamerun.ENV)
-        self.killed = False
-        self.timer = threading.Timer(kill_after, self.kill)
-        self.timer.start()
-
-    def kill(self):
-        if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGKILL)
-            self.killed = True
-
-    def finish(self):
-        self.proc.wait()
-        self.timer.cancel()
-        with open(self.out_path, errors="replace") as f:
-            self.stdout = f.read()
-        with open(self.err_path, errors="replace") as f:
-            self.stderr = f.read()
-        self.writer = IN_USE not in self.stderr
-
-
 class TwoCopies(kill.KillTest):
     def round(self):
         horizon = self.full_run_seconds * 1.2
@@ -175,10 +146,10 @@ class TwoCopies(kill.KillTest):
                 f.write(kill.round_script(gamerun.read_prefs(self.data_dir), self.levels,
                                           self.sols))
             kill_after = self.rng.uniform(0.0, horizon) if self.rng.random() > 0.1 else 3600
-            copies.append(Copy(self.args.game, self.data_dir, path,
-                               os.path.join(self.work, f"copy{n}"), kill_after))
+            copies.append(gamerun.Started(self.args.game, self.data_dir, path, kill_after))
         for c in copies:
             c.finish()
+            c.writer = IN_USE not in c.stderr
         self.figures["rounds"] += 1
         for c in copies:
             self.figures["killed" if c.killed else "ended_before_kill"] += 1
@@ -236,10 +207,7 @@ class TwoCopies(kill.KillTest):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--game", required=True, help="the pocket-riddles binary")
-    ap.add_argument("--rounds", type=int, default=30)
-    ap.add_argument("--levels", type=int, default=8, help="play the first N main levels")
-    ap.add_argument("--seed", type=int, default=1)
+    gamerun.add_round_arguments(ap)
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="pr-two-copies-")
     problems = held_folder(args.game, work)
@@ -248,17 +216,12 @@ def main():
         print("data directory kept:", work, file=sys.stderr)
         return 1
     test = TwoCopies(args)
-    started = time.time()
-    try:
-        test.run()
-    except AssertionError as e:
-        print(f"two copies FAILED in round {test.figures['rounds']}: {e}", file=sys.stderr)
-        print("data directory kept:", test.data_dir, file=sys.stderr)
+    figures = test.run_reported("two copies")
+    if figures is None:
         return 1
-    figures = {k: v for k, v in test.figures.items()
+    figures = {k: v for k, v in figures.items()
                if k not in ("wins_confirmed_before_kill", "killed_in_frame_of_win",
                             "saved_win_not_yet_printed", "corrupt_files_seen")}
-    figures.update(real_seconds=round(time.time() - started, 1))
     print("two copies passed:", json.dumps(figures))
     shutil.rmtree(test.work, ignore_errors=True)
     shutil.rmtree(work, ignore_errors=True)

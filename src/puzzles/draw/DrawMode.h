@@ -15,6 +15,7 @@ class Transform;
 class DrawMode final : public PlayMode {
   public:
     void Setup(PlayScreen& screen) const override;
+    bool FollowsThePress() const override { return true; }
     void Hint(PlayScreen& screen, LevelManager* level) const override;
     void Prepare(LevelManager& level) const override;
     bool Released(LevelManager& level) const override;

@@ -8,6 +8,7 @@ namespace pr {
 class EraseMode final : public PlayMode {
   public:
     void Setup(PlayScreen& screen) const override;
+    bool FollowsThePress() const override { return true; }
     void Won(PlayScreen& screen) const override;
     void Hint(PlayScreen& screen, LevelManager* level) const override;
     void Prepare(LevelManager& level) const override;

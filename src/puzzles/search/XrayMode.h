@@ -12,6 +12,7 @@ class SpriteRenderer;
 class XrayMode final : public PlayMode {
   public:
     void Setup(PlayScreen& screen) const override;
+    bool FollowsThePress() const override { return true; }
     void Won(PlayScreen& screen) const override;
     void Hint(PlayScreen& screen, LevelManager* level) const override;
     void Prepare(LevelManager& level) const override;

@@ -60,11 +60,7 @@ void Level1_Tutorial::Turn(int id_button) {
         return;
     }
     // A losing gesture: the boy flinches with a knock, so the tap is seen to count.
-    Feedback::Sound("tap_wrong.wav");
-    if (anim_boy) {
-        wrongShake_.Kill(true);
-        wrongShake_ = Feedback::Shake(anim_boy->transform());
-    }
+    Feedback::WrongTap(anim_boy ? anim_boy->transform() : nullptr, wrongShake_);
 }
 
 void Level1_Tutorial::RemoveClick() {

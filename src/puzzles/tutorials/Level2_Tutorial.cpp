@@ -6,6 +6,7 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Animator.h"
 #include "platform/store/PlayerPrefs.h"
+#include "puzzles/Feedback.h"
 #include "puzzles/PlayScreen.h"
 
 namespace pr {
@@ -15,8 +16,15 @@ const bool registered = RegisterType<Level2_Tutorial, Behaviour>("Level2_Tutoria
 }
 
 void Level2_Tutorial::ChangeAnimation(int id) {
-    // Taps out of order, and anything after the fourth, do nothing.
-    if (id < 1 || id > 4 || id != number) return;
+    if (id < 1 || id > 4 || number > 4) return;
+    // A piece out of order changes nothing and does not buzz; it knocks and shakes, so the
+    // player sees that the tap counted and the order did not.
+    if (id != number) {
+        PlayScreen* screen = PlayScreen::Current();
+        if (screen && screen->gameState == GameState::Playing)
+            Feedback::WrongTap(transform(), wrongShake_);
+        return;
+    }
     if (PlayerPrefs::GetInt(Constant::VIBRATE_OFF, 0) == 0) Vibration::Vibrate(25);
     number = id + 1;
     if (anim) anim->Play(anim_name[static_cast<size_t>(id)]);

@@ -5,13 +5,15 @@
 
 #include "core/Singleton.h"
 #include "platform/object/Ref.h"
+#include "platform/tween/Tween.h"
 
 namespace pr {
 
 class Animator;
 
 // The four-tap tutorial: the level's targets must be tapped in order (ChangeAnimation 1 to
-// 4); each accepted tap plays the next state, and the fourth wins the level 2 s later.
+// 4); each accepted tap plays the next state, and the fourth wins the level 2 s later. A tap
+// out of order knocks and shakes the tapped piece.
 class Level2_Tutorial : public Singleton<Level2_Tutorial> {
   public:
     Ref<Animator> anim;
@@ -28,6 +30,9 @@ class Level2_Tutorial : public Singleton<Level2_Tutorial> {
         t.Operation("ChangeAnimation", &Level2_Tutorial::ChangeAnimation)
             .Operation("Win", &Level2_Tutorial::Win);
     }
+
+  private:
+    Tween wrongShake_;
 };
 
 }  // namespace pr

@@ -7,9 +7,12 @@ of shipped levels changes:  python3 tests/e2e/gameplay/make_play_scripts.py
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from script_writing import ASSETS, expect, recorded, start_up_manager, write_script  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets"))
 LEVELS = os.path.join(ASSETS, "Levels")
 # The wins after which the rate popup asks for stars (until the player gives five).
 RATE_LEVELS = {10, 28, 63}  # and every fiftieth level from 100 on
@@ -24,43 +27,20 @@ def template(n):
 
 def unlock_levels():
     """Main-sequence level -> the chapters its first win unlocks (from the start-up scene)."""
-    with open(os.path.join(ASSETS, "scenes", "Splash.json")) as f:
-        scene = json.load(f)
-    manager = next(c for o in scene["objects"] for c in o.get("components", [])
-                   if c.get("type") == "GameManager")
     out = {}
-    for row in manager["listChapter"][:4]:
+    for row in start_up_manager()["listChapter"][:4]:
         out.setdefault(row["level_Unlock"], []).append(row["chapter_Name"])
     return out
 
 
-def first_solution(f):
-    """The commands of a solution file's first solution: a file may hold several, each after a
-    "## solution <name>" line."""
-    out, headers = [], 0
-    for line in f:
-        if re.match(r"\s*##\s+solution\b", line):
-            headers += 1
-            if headers > 1:
-                break
-        elif line.strip() and not line.startswith("#"):
-            out.append(line.rstrip("\n"))
-    return out
-
-
 def solution(n):
-    with open(os.path.join(LEVELS, f"Level{n}.solution")) as f:
-        return first_solution(f)
+    return recorded("Levels", n)
 
 
 def shipped():
     numbers = [int(m.group(1)) for name in os.listdir(LEVELS)
                if (m := re.fullmatch(r"Level(\d+)\.solution", name))]
     return sorted(numbers)
-
-
-def expect(obj):
-    return "#expect " + json.dumps(obj)
 
 
 def start_event(n):
@@ -217,11 +197,6 @@ def stroke_rules():
     return lines
 
 
-def write(name, lines):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write("\n".join(lines) + "\n")
-
-
 if __name__ == "__main__":
-    write("play_all_levels.script", play_all(shipped()))
-    write("stroke_rules.script", stroke_rules())
+    write_script(os.path.join(HERE, "play_all_levels.script"), play_all(shipped()))
+    write_script(os.path.join(HERE, "stroke_rules.script"), stroke_rules())

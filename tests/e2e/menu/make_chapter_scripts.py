@@ -10,22 +10,19 @@ Run it again whenever a chapter level or the chapter table changes:
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from script_writing import ASSETS, expect, recorded, start_up_manager, write_script  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets"))
 CHAPTERS = ["Circle", "Human", "Around", "Cut"]
 # Chapter wins after which the rate popup asks for stars (it counts the chapter's level number).
 RATE_LEVELS = {10, 28, 63}
 
 
 def chapter_table():
-    with open(os.path.join(ASSETS, "scenes", "Splash.json")) as f:
-        scene = json.load(f)
-    for obj in scene["objects"]:
-        for comp in obj.get("components", []):
-            if comp.get("type") == "GameManager":
-                return {row["chapter_Name"]: row for row in comp["listChapter"]}
-    raise SystemExit("no GameManager in the start-up scene")
+    return {row["chapter_Name"]: row for row in start_up_manager()["listChapter"]}
 
 
 def levels(chapter):
@@ -33,29 +30,6 @@ def levels(chapter):
     numbers = [int(m.group(1)) for name in os.listdir(folder)
                if (m := re.fullmatch(r"Level(\d+)\.json", name))]
     return sorted(numbers)
-
-
-def first_solution(f):
-    """The commands of a solution file's first solution: a file may hold several, each after a
-    "## solution <name>" line."""
-    out, headers = [], 0
-    for line in f:
-        if re.match(r"\s*##\s+solution\b", line):
-            headers += 1
-            if headers > 1:
-                break
-        elif line.strip() and not line.startswith("#"):
-            out.append(line.rstrip("\n"))
-    return out
-
-
-def recorded(chapter, n):
-    with open(os.path.join(ASSETS, f"LevelsChapter{chapter}", f"Level{n}.solution")) as f:
-        return first_solution(f)
-
-
-def expect(obj):
-    return "#expect " + json.dumps(obj)
 
 
 def chapter_script(chapter, table):
@@ -101,7 +75,7 @@ def chapter_script(chapter, table):
     for n in numbers:
         lines += [f"# ---- {chapter} level {n}",
                   "text //textLevel", expect({"text": f"{chapter.upper()} - LEVEL {n}"})]
-        lines += recorded(chapter, n)
+        lines += recorded(f"LevelsChapter{chapter}", n)
         lines += ["wait-until //btnNext active true 5",
                   "get @GamePlayManager GamePlayManager.gameState", expect({"value": "Win"}),
                   f"pref MaxLevel_Chapter_{chapter}", expect({"value": n + 1}),
@@ -136,5 +110,5 @@ def chapter_script(chapter, table):
 if __name__ == "__main__":
     table = chapter_table()
     for chapter in CHAPTERS:
-        with open(os.path.join(HERE, f"play_chapter_{chapter}.script"), "w") as f:
-            f.write("\n".join(chapter_script(chapter, table)) + "\n")
+        write_script(os.path.join(HERE, f"play_chapter_{chapter}.script"),
+                     chapter_script(chapter, table))

@@ -16,10 +16,13 @@ Run it again whenever a solution, a level's mode or the set changes:
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from script_writing import ASSETS, expect, recorded, start_up_manager, write_script  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-LEVELS = os.path.join(ROOT, "assets", "Levels")
+LEVELS = os.path.join(ASSETS, "Levels")
 
 # The modes of the sixteen play-mode levels, in the order each sequence plays them. Each place
 # takes the next main-sequence level of that mode not taken yet (sequence a first), so a level
@@ -77,27 +80,8 @@ def template(n):
         return json.load(f)
 
 
-def first_solution(f):
-    """The commands of a solution file's first solution: a file may hold several, each after a
-    "## solution <name>" line."""
-    out, headers = [], 0
-    for line in f:
-        if re.match(r"\s*##\s+solution\b", line):
-            headers += 1
-            if headers > 1:
-                break
-        elif line.strip() and not line.startswith("#"):
-            out.append(line.rstrip("\n"))
-    return out
-
-
 def solution(n):
-    with open(os.path.join(LEVELS, f"Level{n}.solution")) as f:
-        return first_solution(f)
-
-
-def expect(obj):
-    return "#expect " + json.dumps(obj)
+    return recorded("Levels", n)
 
 
 def level_status(action, level, help_=None):
@@ -169,22 +153,7 @@ def play_sequence(name, levels):
 
 def max_level():
     """The game manager's maxLevel in the start-up scene."""
-    with open(os.path.join(ROOT, "assets", "scenes", "Splash.json")) as f:
-        scene = json.load(f)
-
-    def find(o):
-        for c in o.get("components", []):
-            if c.get("type") == "GameManager":
-                return c.get("maxLevel")
-        for child in o.get("children", []):
-            if (v := find(child)) is not None:
-                return v
-        return None
-
-    for o in scene["objects"]:
-        if (v := find(o)) is not None:
-            return v
-    return 0
+    return start_up_manager().get("maxLevel", 0)
 
 
 # The screen's level parent sits this far up (world units).
@@ -303,11 +272,9 @@ def write_sequence_assets(name, levels):
 if __name__ == "__main__":
     for name, levels in pick_sequences().items():
         write_sequence_assets(name, levels)
-        with open(os.path.join(HERE, f"play_modes_{name}.script"), "w") as f:
-            f.write("\n".join(play_sequence(name, levels)) + "\n")
+        write_script(os.path.join(HERE, f"play_modes_{name}.script"), play_sequence(name, levels))
     snow, ladybug = first_of("Delete"), first_of("Search")
     write_single("first_erase", snow)
     write_single("first_search", ladybug)
     for name, lines in (("erase_strokes", erase_strokes(snow)), ("glass_touch", glass_touch(ladybug))):
-        with open(os.path.join(HERE, f"{name}.script"), "w") as f:
-            f.write("\n".join(lines) + "\n")
+        write_script(os.path.join(HERE, f"{name}.script"), lines)
