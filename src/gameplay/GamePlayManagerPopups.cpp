@@ -15,6 +15,7 @@
 #include "gameplay/EscapeManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/RateCheckRule.h"
+#include "gameplay/SettingToggle.h"
 #include "platform/base/Debug.h"
 #include "platform/base/WholeNumber.h"
 #include "platform/object/GameObject.h"
@@ -62,19 +63,6 @@ void HidePanel(const Ref<Transform>& panel) {
     if (panel) AnimationPopup::Instance()->HidePopup(panel.get(), TypePopup::Scale, kPopupTime);
 }
 
-// A stored 0/1 setting flipped: 1 when it was 0, else 0.
-void FlipSetting(const char* key) {
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) == 0 ? 1 : 0);
-}
-
-// The toggle's image shows the stored state: `off` while the key is non-zero.
-void ShowToggle(const Ref<Image>& image, const char* key, const std::shared_ptr<Sprite>& on,
-                const std::shared_ptr<Sprite>& off) {
-    if (!image) return;
-    image->sprite = PlayerPrefs::GetInt(key, 0) != 0 ? off : on;
-    image->SetNativeSize();
-}
-
 void SendRate(const std::string& star, int level) {
     Analytics::Feature_RATE record;
     record.star = star;
@@ -102,36 +90,27 @@ void GamePlayManager::ClickButtonSetting() {
 }
 
 void GamePlayManager::ButtonMusic() {
-    FlipSetting(Constant::MUSIC_MUTE);
-    SetupMusicSetting();
-    GameManager::Instance()->SetupMusic();
-    PlayButton();
+    PressSettingToggle(Setting::Music, [this] { SetupMusicSetting(); });
 }
 
 void GamePlayManager::ButtonSound() {
-    FlipSetting(Constant::SOUND_MUTE);
-    SetupSoundSetting();
-    // The click comes after the change: switching sound off is silent, on clicks.
-    GameManager::Instance()->SetupSound();
-    PlayButton();
+    PressSettingToggle(Setting::Sound, [this] { SetupSoundSetting(); });
 }
 
 void GamePlayManager::ButtonVibrate() {
-    FlipSetting(Constant::VIBRATE_OFF);
-    SetupVibrateSetting();
-    PlayButton();
+    PressSettingToggle(Setting::Vibration, [this] { SetupVibrateSetting(); });
 }
 
 void GamePlayManager::SetupMusicSetting() {
-    ShowToggle(music, Constant::MUSIC_MUTE, musicOn, musicOff);
+    ShowSettingToggle(Setting::Music, music, musicOn, musicOff);
 }
 
 void GamePlayManager::SetupSoundSetting() {
-    ShowToggle(sound, Constant::SOUND_MUTE, soundOn, soundOff);
+    ShowSettingToggle(Setting::Sound, sound, soundOn, soundOff);
 }
 
 void GamePlayManager::SetupVibrateSetting() {
-    ShowToggle(vibrate, Constant::VIBRATE_OFF, vibrateOn, vibrateOff);
+    ShowSettingToggle(Setting::Vibration, vibrate, vibrateOn, vibrateOff);
 }
 
 void GamePlayManager::RateCheck() {
