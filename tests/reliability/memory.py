@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The memory check: level loads in a row must not make the game grow.
 
-    memory.py --host BUILD/tools/soak/soak-host [--loads 1000] [--slack-mb 4]
+    memory.py --host BUILD/tests/reliability/soak-host [--loads 1000] [--slack-mb 4]
               [--distinct N] [--window BUILD/pocket-riddles --window-seconds S] [--report FILE]
 
 The headless game (soak-host, so the resident memory can be read after each load exactly)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The soak: the headless game under seeded random input for a given amount of game time.
 
-    soak.py --host BUILD/tools/soak/soak-host [--seed N] [--game-seconds S]
+    soak.py --host BUILD/tests/reliability/soak-host [--seed N] [--game-seconds S]
             [--data-dir DIR] [--report FILE] [--verbose]
 
 The game runs in soak-host (the headless game fed one automation command at a time), so the

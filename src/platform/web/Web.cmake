@@ -34,6 +34,8 @@ function(pr_add_web_program)
   set(PR_FONTS /usr/share/fonts/truetype/dejavu)
   add_executable(pocket-riddles ${PR_WEB_DIR}/WebMain.cpp)
   target_link_libraries(pocket-riddles PRIVATE pr_game pr_platform)
+  # .js, .wasm and .data at the top of the build folder, where scripts/build-web.sh takes them.
+  set_target_properties(pocket-riddles PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   target_link_options(pocket-riddles PRIVATE
     -fwasm-exceptions -sUSE_SDL=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
