@@ -14,21 +14,7 @@ const bool registered = EnumRegistry::Get().Register<Chapter>({{"Circle", Chapte
 }  // namespace
 
 std::string ChapterName(Chapter chapter) {
-    switch (chapter) {
-        case Chapter::Circle:
-            return "Circle";
-        case Chapter::Human:
-            return "Human";
-        case Chapter::Around:
-            return "Around";
-        case Chapter::Cut:
-            return "Cut";
-        case Chapter::Max:
-            return "Max";
-        case Chapter::PullPin:
-            return "PullPin";
-    }
-    return std::to_string(static_cast<int>(chapter));
+    return EnumRegistry::NameOf(chapter);
 }
 
 bool IsMainSequence(Chapter chapter) {

@@ -6,11 +6,12 @@
 #include "core/Constant.h"
 #include "core/DataChapter.h"
 #include "core/GameManager.h"
+#include "gameplay/SettingToggle.h"
 #include "monetisation/AdsManager.h"
 #include "platform/base/Debug.h"
-#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -91,18 +92,6 @@ const T* At(const std::vector<T>& list, int index) {
 Ref<GameObject> Badge(const std::vector<Ref<GameObject>>& list, int index) {
     const Ref<GameObject>* badge = At(list, index);
     return badge ? *badge : Ref<GameObject>();
-}
-
-// Flips a stored 0/1 setting: 1 when it was 0, else 0.
-void FlipSetting(const char* key) {
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) == 0 ? 1 : 0);
-}
-
-// The on icon while the stored value is 0, the off icon otherwise.
-void ShowToggle(const char* key, const Ref<GameObject>& on, const Ref<GameObject>& off) {
-    const bool isOff = PlayerPrefs::GetInt(key, 0) != 0;
-    SetActive(on, !isOff);
-    SetActive(off, isOff);
 }
 
 // The reward of the unlock popup's ad: the chapter becomes playable and is played at once.
@@ -249,35 +238,27 @@ void MenuManager::ClickButtonCloseSetting() {
 }
 
 void MenuManager::ButtonMusic() {
-    FlipSetting(Constant::MUSIC_MUTE);
-    SetupMusicSetting();
-    GameManager::Instance()->SetupMusic();
-    PlayButton();
+    PressSettingToggle(Setting::Music, [this] { SetupMusicSetting(); });
 }
 
 void MenuManager::ButtonSound() {
-    FlipSetting(Constant::SOUND_MUTE);
-    SetupSoundSetting();
-    GameManager::Instance()->SetupSound();
-    PlayButton();
+    PressSettingToggle(Setting::Sound, [this] { SetupSoundSetting(); });
 }
 
 void MenuManager::ButtonVibrate() {
-    FlipSetting(Constant::VIBRATE_OFF);
-    SetupVibrateSetting();
-    PlayButton();
+    PressSettingToggle(Setting::Vibration, [this] { SetupVibrateSetting(); });
 }
 
 void MenuManager::SetupMusicSetting() {
-    ShowToggle(Constant::MUSIC_MUTE, musicOn, musicOff);
+    ShowSettingToggle(Setting::Music, musicOn, musicOff);
 }
 
 void MenuManager::SetupSoundSetting() {
-    ShowToggle(Constant::SOUND_MUTE, soundOn, soundOff);
+    ShowSettingToggle(Setting::Sound, soundOn, soundOff);
 }
 
 void MenuManager::SetupVibrateSetting() {
-    ShowToggle(Constant::VIBRATE_OFF, vibrateOn, vibrateOff);
+    ShowSettingToggle(Setting::Vibration, vibrateOn, vibrateOff);
 }
 
 }  // namespace pr

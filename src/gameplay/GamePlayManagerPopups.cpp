@@ -1,7 +1,9 @@
 // The gameplay screen's settings panel, rate popup, quit popup, vibration button and developer
 // level jump.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/AnimationPopup.h"
 #include "core/Constant.h"
@@ -13,8 +15,9 @@
 #include "gameplay/EscapeManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/RateCheckRule.h"
-#include "gameplay/WholeNumber.h"
+#include "gameplay/SettingToggle.h"
 #include "platform/base/Debug.h"
+#include "platform/base/WholeNumber.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,6 +34,14 @@ namespace {
 constexpr float kPopupTime = 0.25f;
 // Taps on the hidden control before the next one unlocks the developer level jump.
 constexpr int kCheatUnlockTaps = 10;
+
+// What was typed into a field, without the blanks around it.
+std::string_view Typed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 void SetActive(const Ref<GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -50,19 +61,6 @@ void ShowPanel(const Ref<Transform>& panel) {
 
 void HidePanel(const Ref<Transform>& panel) {
     if (panel) AnimationPopup::Instance()->HidePopup(panel.get(), TypePopup::Scale, kPopupTime);
-}
-
-// A stored 0/1 setting flipped: 1 when it was 0, else 0.
-void FlipSetting(const char* key) {
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) == 0 ? 1 : 0);
-}
-
-// The toggle's image shows the stored state: `off` while the key is non-zero.
-void ShowToggle(const Ref<Image>& image, const char* key, const std::shared_ptr<Sprite>& on,
-                const std::shared_ptr<Sprite>& off) {
-    if (!image) return;
-    image->sprite = PlayerPrefs::GetInt(key, 0) != 0 ? off : on;
-    image->SetNativeSize();
 }
 
 void SendRate(const std::string& star, int level) {
@@ -92,36 +90,27 @@ void GamePlayManager::ClickButtonSetting() {
 }
 
 void GamePlayManager::ButtonMusic() {
-    FlipSetting(Constant::MUSIC_MUTE);
-    SetupMusicSetting();
-    GameManager::Instance()->SetupMusic();
-    PlayButton();
+    PressSettingToggle(Setting::Music, [this] { SetupMusicSetting(); });
 }
 
 void GamePlayManager::ButtonSound() {
-    FlipSetting(Constant::SOUND_MUTE);
-    SetupSoundSetting();
-    // The click comes after the change: switching sound off is silent, on clicks.
-    GameManager::Instance()->SetupSound();
-    PlayButton();
+    PressSettingToggle(Setting::Sound, [this] { SetupSoundSetting(); });
 }
 
 void GamePlayManager::ButtonVibrate() {
-    FlipSetting(Constant::VIBRATE_OFF);
-    SetupVibrateSetting();
-    PlayButton();
+    PressSettingToggle(Setting::Vibration, [this] { SetupVibrateSetting(); });
 }
 
 void GamePlayManager::SetupMusicSetting() {
-    ShowToggle(music, Constant::MUSIC_MUTE, musicOn, musicOff);
+    ShowSettingToggle(Setting::Music, music, musicOn, musicOff);
 }
 
 void GamePlayManager::SetupSoundSetting() {
-    ShowToggle(sound, Constant::SOUND_MUTE, soundOn, soundOff);
+    ShowSettingToggle(Setting::Sound, sound, soundOn, soundOff);
 }
 
 void GamePlayManager::SetupVibrateSetting() {
-    ShowToggle(vibrate, Constant::VIBRATE_OFF, vibrateOn, vibrateOff);
+    ShowSettingToggle(Setting::Vibration, vibrate, vibrateOn, vibrateOff);
 }
 
 void GamePlayManager::RateCheck() {
@@ -208,18 +197,18 @@ void GamePlayManager::Cheat() {
 }
 
 void GamePlayManager::Hacklevel() {
-    std::optional<std::int32_t> typed = input ? ParseWholeNumber(input->text) : std::nullopt;
-    if (!typed) {
+    std::int32_t typed = 0;
+    if (!input || !ParseWholeNumber(Typed(input->text), typed, 0, INT32_MAX)) {
         Debug::Log("Hacklevel: not a whole number, nothing changes");
         return;
     }
     // No level lies below 1: storing one would leave an empty screen on every later start.
-    if (*typed < 1) {
+    if (typed < 1) {
         Debug::Log("Hacklevel: levels start at 1, nothing changes");
         return;
     }
     GameManager* gm = GameManager::Instance();
-    const int level = std::min(*typed, gm->maxLevel);
+    const int level = std::min(typed, gm->maxLevel);
     if (IsMainSequence(gm->currentChapter))
         PlayerPrefs::SetInt(Constant::CURRENT_LEVEL, level);
     else

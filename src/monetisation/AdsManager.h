@@ -133,6 +133,14 @@ class AdsManager : public Behaviour {
     }
 
   private:
+    // A callback for the SDK that runs `handler` on this manager while it lives and does
+    // nothing once it is gone (the SDK may report after the manager's scene is unloaded).
+    template <class... Args>
+    std::function<void(Args...)> WhileAlive(void (AdsManager::*handler)(Args...)) {
+        return [self = Ref<AdsManager>(this), handler](Args... args) {
+            if (self) (self.get()->*handler)(args...);
+        };
+    }
     static IAdMediation* Sdk();
     void OnSdkInitialized();
     void InitializeInterstitialAds();

@@ -12,17 +12,10 @@ namespace pr {
 void AdsManager::InitializeBannerAds() {
     IAdMediation* sdk = Sdk();
     if (!sdk) return;
-    Ref<AdsManager> self(this);
     BannerCallbacks c;
-    c.onLoaded = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnBannerAdLoadedEvent(id, info);
-    };
-    c.onLoadFailed = [self](const std::string& id, const AdErrorInfo& error) {
-        if (self) self->OnBannerAdLoadFailedEvent(id, error);
-    };
-    c.onRevenuePaid = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnAdRevenuePaidEvent(id, info);
-    };
+    c.onLoaded = WhileAlive(&AdsManager::OnBannerAdLoadedEvent);
+    c.onLoadFailed = WhileAlive(&AdsManager::OnBannerAdLoadFailedEvent);
+    c.onRevenuePaid = WhileAlive(&AdsManager::OnAdRevenuePaidEvent);
     subscriptions_.push_back(sdk->SubscribeBannerCallbacks(std::move(c)));
     Invoke("DelayInitBanner", 2.0f);
 }

@@ -28,30 +28,14 @@ int FulladsEnable() {
 void AdsManager::InitializeInterstitialAds() {
     IAdMediation* sdk = Sdk();
     if (!sdk) return;
-    Ref<AdsManager> self(this);
     FullscreenAdCallbacks c;
-    c.onLoaded = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnInterstitialLoadedEvent(id, info);
-    };
-    c.onLoadFailed = [self](const std::string& id, const AdErrorInfo& error) {
-        if (self) self->OnInterstitialLoadFailedEvent(id, error);
-    };
-    c.onDisplayed = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnInterstitialDisplayedEvent(id, info);
-    };
-    c.onDisplayFailed = [self](const std::string& id, const AdErrorInfo& error,
-                               const AdInfo& info) {
-        if (self) self->OnInterstitialAdFailedToDisplayEvent(id, error, info);
-    };
-    c.onClicked = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnInterstitialClickedEvent(id, info);
-    };
-    c.onHidden = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnInterstitialHiddenEvent(id, info);
-    };
-    c.onRevenuePaid = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnAdRevenuePaidEvent(id, info);
-    };
+    c.onLoaded = WhileAlive(&AdsManager::OnInterstitialLoadedEvent);
+    c.onLoadFailed = WhileAlive(&AdsManager::OnInterstitialLoadFailedEvent);
+    c.onDisplayed = WhileAlive(&AdsManager::OnInterstitialDisplayedEvent);
+    c.onDisplayFailed = WhileAlive(&AdsManager::OnInterstitialAdFailedToDisplayEvent);
+    c.onClicked = WhileAlive(&AdsManager::OnInterstitialClickedEvent);
+    c.onHidden = WhileAlive(&AdsManager::OnInterstitialHiddenEvent);
+    c.onRevenuePaid = WhileAlive(&AdsManager::OnAdRevenuePaidEvent);
     subscriptions_.push_back(sdk->SubscribeInterstitialCallbacks(std::move(c)));
     Invoke("LoadFullAds", 1.0f);
 }

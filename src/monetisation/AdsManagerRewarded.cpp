@@ -17,33 +17,15 @@ using AdStatus = Analytics::Feature_AD_STATUS;
 void AdsManager::InitializeRewardedAds() {
     IAdMediation* sdk = Sdk();
     if (!sdk) return;
-    Ref<AdsManager> self(this);
     FullscreenAdCallbacks c;
-    c.onLoaded = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnRewardedAdLoadedEvent(id, info);
-    };
-    c.onLoadFailed = [self](const std::string& id, const AdErrorInfo& error) {
-        if (self) self->OnRewardedAdLoadFailedEvent(id, error);
-    };
-    c.onDisplayed = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnRewardedAdDisplayedEvent(id, info);
-    };
-    c.onDisplayFailed = [self](const std::string& id, const AdErrorInfo& error,
-                               const AdInfo& info) {
-        if (self) self->OnRewardedAdFailedToDisplayEvent(id, error, info);
-    };
-    c.onClicked = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnRewardedAdClickedEvent(id, info);
-    };
-    c.onHidden = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnRewardedAdHiddenEvent(id, info);
-    };
-    c.onRevenuePaid = [self](const std::string& id, const AdInfo& info) {
-        if (self) self->OnAdRevenuePaidEvent(id, info);
-    };
-    c.onRewardReceived = [self](const std::string& id, const AdReward& reward, const AdInfo& info) {
-        if (self) self->OnRewardedAdReceivedRewardEvent(id, reward, info);
-    };
+    c.onLoaded = WhileAlive(&AdsManager::OnRewardedAdLoadedEvent);
+    c.onLoadFailed = WhileAlive(&AdsManager::OnRewardedAdLoadFailedEvent);
+    c.onDisplayed = WhileAlive(&AdsManager::OnRewardedAdDisplayedEvent);
+    c.onDisplayFailed = WhileAlive(&AdsManager::OnRewardedAdFailedToDisplayEvent);
+    c.onClicked = WhileAlive(&AdsManager::OnRewardedAdClickedEvent);
+    c.onHidden = WhileAlive(&AdsManager::OnRewardedAdHiddenEvent);
+    c.onRevenuePaid = WhileAlive(&AdsManager::OnAdRevenuePaidEvent);
+    c.onRewardReceived = WhileAlive(&AdsManager::OnRewardedAdReceivedRewardEvent);
     subscriptions_.push_back(sdk->SubscribeRewardedCallbacks(std::move(c)));
     Invoke("LoadRewardedAd", 1.0f);
 }

@@ -44,6 +44,8 @@ void LevelManager::Reflect(B& t) {
         .Field("posY_bottom", &L::posY_bottom)
         .Field("posY_top", &L::posY_top)
         .Field("hintAlternatives", &L::hintAlternatives)
+        .Field("successAlternatives", &L::successAlternatives)
+        .Field("wonAnswer", &L::wonAnswer)
         .Field("listObjectItem", &L::listObjectItem)
         .Field("listObjectRemove", &L::listObjectRemove)
         .Field("Destination", &L::Destination)

@@ -7,7 +7,6 @@
 #include "gameplay/BackKeyAction.h"
 #include "gameplay/RateCheckRule.h"
 #include "gameplay/SettingsManager.h"
-#include "gameplay/WholeNumber.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 
@@ -287,15 +286,6 @@ TEST(Hacklevel, InAChapterStoresTheChapterLevel) {
     w.screen->Hacklevel();
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel_Chapter_Around"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 1);
-}
-
-TEST(WholeNumber, Parses) {
-    EXPECT_EQ(ParseWholeNumber("2147483647"), 2147483647);
-    EXPECT_EQ(ParseWholeNumber("-2147483648"), -2147483648LL);
-    EXPECT_EQ(ParseWholeNumber("+12"), 12);
-    EXPECT_EQ(ParseWholeNumber("2147483648"), std::nullopt);
-    EXPECT_EQ(ParseWholeNumber("+-1"), std::nullopt);
-    EXPECT_EQ(ParseWholeNumber("1 2"), std::nullopt);
 }
 
 TEST(BackKey, ClosesWhatIsInFrontElseOpensTheQuitPopup) {

@@ -6,7 +6,6 @@
 
 #include "levels/LevelPicture.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
 
 namespace pr {
 
@@ -33,6 +32,9 @@ int Px(float referencePixels, float scale) {
     return static_cast<int>(std::floor(referencePixels * scale));
 }
 
+// A sheet rectangle in reference pixels, a quarter pixel in: scaled back by the renderer, its
+// edges then fall between pixel centres however the float division rounds, and a thumbnail
+// keeps its columns and rows instead of moving by one.
 SDL_FRect ToReference(const SDL_Rect& r, float scale) {
     return {r.x / scale, r.y / scale, r.w / scale, r.h / scale};
 }
@@ -48,24 +50,30 @@ TextStyle Style(int size, Color32 color, TextAnchor anchor, bool bold) {
     return style;
 }
 
-std::unique_ptr<Texture> ToTexture(const RgbaImage& img) {
-    auto tex = std::make_unique<Texture>(img.width, img.height);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) tex->SetPixel(x, y, img.At(x, y));
-    return tex;
+bool Fits(const RgbaImage& img, const SDL_Rect& at) {
+    return !img.empty() && img.width == at.w && img.height == at.h;
 }
 
-void DrawPicture(Renderer& r, const RgbaImage& img, const SDL_Rect& at, float scale,
+// A picture of the wrong size or none: a grey box that says so. A fitting one is copied into
+// the sheet after drawing (CopyPicture), pixel for pixel.
+void DrawMissing(Renderer& r, const RgbaImage& img, const SDL_Rect& at, float scale,
                  const char* missing) {
+    if (Fits(img, at)) return;
     const SDL_FRect box = ToReference(at, scale);
-    if (img.empty() || img.width != at.w || img.height != at.h) {
-        r.DrawRect(box, kEmpty);
-        const TextStyle style = Style(kLabelSize, kFail, TextAnchor::MiddleCenter, true);
-        r.DrawText(style, missing, box);
+    r.DrawRect(box, kEmpty);
+    const TextStyle style = Style(kLabelSize, kFail, TextAnchor::MiddleCenter, true);
+    r.DrawText(style, missing, box);
+}
+
+// Drawn through the renderer a thumbnail would be resampled wherever the sheet's scale puts
+// its corner off a whole pixel; copied, it keeps every pixel.
+void CopyPicture(RgbaImage& sheet, const RgbaImage& img, const SDL_Rect& at) {
+    if (!Fits(img, at) || at.x < 0 || at.y < 0 || at.x + at.w > sheet.width ||
+        at.y + at.h > sheet.height)
         return;
-    }
-    auto tex = ToTexture(img);
-    r.DrawQuad(tex.get(), Renderer::kFullUv, Quad::FromRect(box), Color32::White());
+    for (int y = 0; y < at.h; ++y)
+        std::copy_n(img.rgba.data() + std::size_t(y) * img.width * 4, std::size_t(at.w) * 4,
+                    sheet.rgba.data() + (std::size_t(at.y + y) * sheet.width + at.x) * 4);
 }
 
 // The path on two lines, split after its folder.
@@ -125,8 +133,11 @@ SDL_Rect ContactSheet::Layout::Label(std::size_t i) const {
 
 ContactSheet::Layout ContactSheet::Plan(std::size_t count, int width) {
     Layout best;
-    best.width = width;
-    best.height = width * 16 / 9;
+    // A whole multiple of 9 wide, so that the sheet is exactly 9:16 like the canvas: the
+    // renderer then scales both ways alike, with no bar, and the thumbnails keep their pixels.
+    best.width = (std::max(width, 9) + 8) / 9 * 9;
+    best.height = best.width * 16 / 9;
+    width = best.width;
     best.scale = static_cast<float>(width) / Renderer::kReferenceWidth;
     const float s = best.scale;
     const int usableW = width - 2 * Px(kMargin, s);
@@ -165,12 +176,17 @@ std::optional<std::string> ContactSheet::Write(const std::vector<Cell>& cells, c
         const SDL_FRect card = ToReference(layout.Cell(i), s);
         r->DrawRect(card, kCard);
         if (!cells[i].passed) r->DrawRect(card, kFail, false);
-        DrawPicture(*r, cells[i].start, layout.Start(i), s, "NOT OPENED");
-        DrawPicture(*r, cells[i].win, layout.Win(i), s, "NOT WON");
+        DrawMissing(*r, cells[i].start, layout.Start(i), s, "NOT OPENED");
+        DrawMissing(*r, cells[i].win, layout.Win(i), s, "NOT WON");
         DrawLabel(*r, cells[i].label, layout.Label(i), s, cells[i].passed);
     }
     RgbaImage sheet = LevelPicture::ReadOutput(*r);
     r->Present();
+    if (sheet.empty()) return "cannot read the drawn sheet back";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        CopyPicture(sheet, cells[i].start, layout.Start(i));
+        CopyPicture(sheet, cells[i].win, layout.Win(i));
+    }
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (!sheet.SavePNG(file, &error)) return "cannot write " + file.string() + ": " + error;

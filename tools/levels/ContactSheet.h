@@ -38,8 +38,9 @@ class ContactSheet {
         SDL_Rect Label(std::size_t i) const;
     };
 
-    // The largest thumbnails with which `count` cells fit a sheet `width` pixels wide (the
-    // height is 16/9 of it). Thumbnails are drawn pixel for pixel, never scaled.
+    // The largest thumbnails with which `count` cells fit a sheet about `width` pixels wide:
+    // the width rounded up to a multiple of 9, the height 16/9 of that. Thumbnails are drawn
+    // pixel for pixel, never scaled.
     static Layout Plan(std::size_t count, int width);
 
     // Draws the sheet and writes it as PNG; nullopt on success, else why not. The title may

@@ -23,12 +23,11 @@ std::optional<std::string> LevelPicture::Take(int shrink, const std::filesystem:
     return std::nullopt;
 }
 
+// Through the renderer, which reads with its scale and viewport set aside: SDL's own read of
+// the whole output goes by the scaled viewport and refuses an output whose width and height do
+// not scale by the same whole ratio (a sheet 1600 pixels wide).
 RgbaImage LevelPicture::ReadOutput(Renderer& renderer) {
-    RgbaImage img(renderer.outputWidth(), renderer.outputHeight());
-    if (SDL_RenderReadPixels(renderer.native(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                             img.width * 4) != 0)
-        return RgbaImage();
-    return img;
+    return renderer.ReadOutputPixels();
 }
 
 RgbaImage LevelPicture::Shrink(const RgbaImage& image, int factor) {

@@ -19,7 +19,8 @@ class LevelPicture {
     // Draws the current state, shrinks it `shrink` times and writes it as PNG.
     static std::optional<std::string> Take(int shrink, const std::filesystem::path& file);
 
-    // The renderer's whole output as drawn, at output size.
+    // The renderer's canvas as drawn, one pixel per output pixel (an output of another shape
+    // than the canvas loses its bars).
     static RgbaImage ReadOutput(Renderer& renderer);
     // Each output pixel is the mean of a factor × factor block; edges that do not fill a block
     // are dropped. A factor below 2 returns the picture unchanged.

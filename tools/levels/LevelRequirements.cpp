@@ -118,6 +118,11 @@ void CheckDraw(const LevelManager& level, Problems& out) {
         if (k >= level.alternativeTotals.size() || level.alternativeTotals[k] == 0)
             out.push_back("draw: hintAlternatives " + std::to_string(k) +
                           " has no markers: it answers nothing");
+    if (level.successAlternatives.size() > level.hintAlternatives.size())
+        out.push_back("draw: successAlternatives has " +
+                      std::to_string(level.successAlternatives.size()) + " pictures for " +
+                      std::to_string(level.hintAlternatives.size()) +
+                      " hintAlternatives: the extra ones are never shown");
     if (level.listWall.size() != 4) {
         out.push_back("draw: listWall has " + std::to_string(level.listWall.size()) +
                       " walls, not 4 (left, right, bottom, top)");

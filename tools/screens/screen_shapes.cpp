@@ -4,10 +4,13 @@
 //
 // For each shape (9:16, 9:19.5 with a notch and a home bar, 9:20, 3:4 and a landscape window)
 // it plays the start-up screen into the first level and opens the chapter menu, taking a
-// screenshot of each. It fails (exit 1) unless every screenshot has the screen's size and no
-// uniform black strip along any edge wider than that edge's safe-area inset. --sheet writes
+// screenshot of each. It fails (exit 1) unless every screenshot has the screen's size, no
+// uniform black strip along any edge wider than that edge's safe-area inset, and no band at the
+// top or bottom of the menu that only repeats the edge row (its background ran out and was
+// stretched). --sheet writes
 // the screenshots as one grid (a column per shape: start-up, level, menu); --banner keeps the
 // test banner on (without it the banner's dark strip would hide the bottom edge).
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/ScreenFit.h"
 #include "platform/render/RgbaImage.h"
+#include "platform/render/ScreenFit.h"
 
 namespace fs = std::filesystem;
 using pr::RgbaImage;
@@ -50,8 +53,28 @@ int BlackStrip(const RgbaImage& img, bool alongRows, bool fromEnd) {
     return lines;
 }
 
-// Empty when every edge is drawn beyond its inset; else what is wrong.
-std::string CheckEdges(const RgbaImage& img, const Shape& s) {
+// Rows from the top or bottom edge inward that repeat one row (every pixel within a small
+// tolerance): a background stretched past its picture, a band of one edge colour. The two
+// outermost rows are not counted: a picture's own last row may end the band.
+int RepeatedRows(const RgbaImage& img, bool fromEnd) {
+    constexpr int kSkip = 2;
+    const auto line = [&](int i) { return fromEnd ? img.height - 1 - i : i; };
+    auto near = [](pr::Color32 a, pr::Color32 b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (int i = kSkip + 1; i < img.height; ++i)
+        for (int x = 0; x < img.width; ++x)
+            if (!near(img.At(x, line(i)), img.At(x, line(kSkip)))) return i - kSkip;
+    return img.height - kSkip;
+}
+
+// A band that a stretched background leaves is allowed this many rows beyond the inset: a
+// plain strip of a few rows is drawing, more is a picture that ran out.
+constexpr int kBandSlack = 48;
+
+// Empty when every edge is drawn beyond its inset (and, with `bands`, no band at the top or
+// bottom repeats its edge row); else what is wrong.
+std::string CheckEdges(const RgbaImage& img, const Shape& s, bool bands) {
     if (img.width != s.width || img.height != s.height)
         return "is " + std::to_string(img.width) + "x" + std::to_string(img.height);
     const struct {
@@ -68,20 +91,29 @@ std::string CheckEdges(const RgbaImage& img, const Shape& s) {
         if (strip > int(e.inset))
             problems += std::string(problems.empty() ? "" : ", ") + "a black strip of " +
                         std::to_string(strip) + " px at the " + e.edge;
+        if (!bands || !e.rows) continue;
+        const int band = RepeatedRows(img, e.fromEnd);
+        if (strip <= int(e.inset) && band > int(e.inset) + kBandSlack)
+            problems += std::string(problems.empty() ? "" : ", ") + "a band of " +
+                        std::to_string(band) + " px of one edge colour at the " + e.edge;
     }
     return problems;
 }
 
-// The check itself must see bars: a letterboxed picture fails, a full one passes.
+// The check itself must see bars and bands: a letterboxed picture fails, and so does one whose
+// last rows repeat its edge; a full one passes.
 bool CheckSeesBars() {
-    const Shape s{"probe", 40, 80, {}};
-    RgbaImage full(40, 80), barred(40, 80);
-    for (int y = 0; y < 80; ++y)
+    const Shape s{"probe", 40, 200, {}};
+    RgbaImage full(40, 200), barred(40, 200), banded(40, 200);
+    for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 40; ++x) {
-            full.Set(x, y, {200, 180, 90, 255});
-            barred.Set(x, y, y < 10 ? pr::Color32{0, 0, 0, 255} : pr::Color32{200, 180, 90, 255});
+            const pr::Color32 drawn{uint8_t(100 + x), uint8_t(y), 90, 255};
+            full.Set(x, y, drawn);
+            barred.Set(x, y, y < 10 ? pr::Color32{0, 0, 0, 255} : drawn);
+            banded.Set(x, y, y > 120 ? pr::Color32{uint8_t(100 + x), 120, 90, 255} : drawn);
         }
-    return CheckEdges(full, s).empty() && !CheckEdges(barred, s).empty();
+    return CheckEdges(full, s, true).empty() && !CheckEdges(barred, s, false).empty() &&
+           !CheckEdges(banded, s, true).empty() && CheckEdges(banded, s, false).empty();
 }
 
 bool Write(const fs::path& file, const std::string& text) {
@@ -208,7 +240,11 @@ int main(int argc, char** argv) {
             std::string error;
             const fs::path file = dir / (std::string(screen) + ".png");
             auto img = RgbaImage::Load(file, &error);
-            std::string problem = img ? (banner ? std::string() : CheckEdges(*img, s)) : error;
+            // The menu's background is a picture down to every edge; the start-up screen is
+            // plain by design and the gameplay background a gradient stretched at its edges.
+            const bool bands = std::string(screen) == "menu";
+            std::string problem =
+                img ? (banner ? std::string() : CheckEdges(*img, s, bands)) : error;
             std::cout << s.name << " " << screen << ": " << (problem.empty() ? "ok" : problem)
                       << "\n";
             failures += !problem.empty();

@@ -8,6 +8,7 @@
 #include "frontend/MenuManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "platform/host/App.h"
+#include "platform/object/EnumRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
@@ -27,23 +28,11 @@ bool On(const Ref<GameObject>& obj) {
     return obj && obj->activeInHierarchy();
 }
 
-const char* StateName(GameState s) {
-    switch (s) {
-        case GameState::Playing:
-            return "Playing";
-        case GameState::Win:
-            return "Win";
-        case GameState::Success:
-            return "Success";
-    }
-    return "?";
-}
-
 json GamePlay(GamePlayManager& g) {
     const GameManager* gm = FindObjectOfType<GameManager>();
     const bool hasLevel = g.levelManager && g.levelManager->gameObject()->activeInHierarchy() &&
                           g.parentLevel && g.parentLevel->childCount() > 0;
-    return {{"gameState", StateName(g.gameState)},
+    return {{"gameState", EnumRegistry::NameOf(g.gameState)},
             {"chapter", gm ? ChapterName(gm->currentChapter) : ""},
             {"level", g.currentLevel},
             {"hasLevel", hasLevel},

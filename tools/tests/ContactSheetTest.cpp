@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "levels/ContactSheet.h"
 #include "levels/LevelPicture.h"
 
 namespace pr {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -17,11 +25,14 @@ bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
 
 TEST(ContactSheetPlan, EveryCellFitsTheSheetWithoutOverlap) {
     for (std::size_t count : {1u, 2u, 20u, 121u, 400u}) {
-        for (int width : {1080, 2160}) {
+        for (int width : {1080, 1001, 1600, 2160}) {
             const auto layout = ContactSheet::Plan(count, width);
             SCOPED_TRACE(std::to_string(count) + " cells, width " + std::to_string(width));
             const SDL_Rect sheet{0, 0, layout.width, layout.height};
-            EXPECT_EQ(layout.height, width * 16 / 9);
+            EXPECT_EQ(layout.width % 9, 0);
+            EXPECT_GE(layout.width, width);
+            EXPECT_LT(layout.width, width + 9);
+            EXPECT_EQ(layout.height, layout.width * 16 / 9);
             ASSERT_GT(layout.thumbWidth, 0);
             EXPECT_EQ(layout.thumbWidth * 16, layout.thumbHeight * 9);
             EXPECT_GE(static_cast<std::size_t>(layout.columns * layout.rows), count);
@@ -41,6 +52,53 @@ TEST(ContactSheetPlan, EveryCellFitsTheSheetWithoutOverlap) {
             }
         }
     }
+}
+
+// One-pixel stripes of two colours, which any scaling or blending would blur; `seed` picks the
+// colours.
+RgbaImage Stripes(int w, int h, int seed) {
+    RgbaImage img(w, h);
+    const Color32 a{std::uint8_t(40 + 70 * seed), 200, 30, 255};
+    const Color32 b{10, 20, std::uint8_t(250 - 60 * seed), 255};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.Set(x, y, (x + y) % 2 ? a : b);
+    return img;
+}
+
+// A sheet of any width is written, and each thumbnail lands in it pixel for pixel: widths whose
+// 16/9 is no whole number (1600, 1001) once came out as "empty image".
+TEST(ContactSheetWrite, AnyWidthKeepsEveryThumbnailPixelForPixel) {
+    const fs::path dir = fs::temp_directory_path() / ("pr-sheet-test-" + std::to_string(getpid()));
+    for (int width : {1080, 1600, 1001, 2160}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        const auto layout = ContactSheet::Plan(2, width);
+        const int w = layout.thumbWidth, h = layout.thumbHeight;
+        ContactSheet::Cell won{"Levels/Level1", Stripes(w, h, 0), Stripes(w, h, 1), true};
+        ContactSheet::Cell failed{"Levels/Level2", Stripes(w, h, 2), RgbaImage(), false};
+        const fs::path file = dir / ("sheet-" + std::to_string(width) + ".png");
+        const auto error = ContactSheet::Write({won, failed}, layout, "Title\nsecond line", file);
+        ASSERT_FALSE(error) << *error;
+        std::string why;
+        const auto sheet = RgbaImage::Load(file, &why);
+        ASSERT_TRUE(sheet) << why;
+        EXPECT_EQ(sheet->width, layout.width);
+        EXPECT_EQ(sheet->height, layout.height);
+        for (const auto& [rect, image] :
+             {std::pair{layout.Start(0), won.start}, std::pair{layout.Win(0), won.win},
+              std::pair{layout.Start(1), failed.start}}) {
+            int wrong = 0;
+            for (int y = 0; y < rect.h; ++y)
+                for (int x = 0; x < rect.w; ++x)
+                    wrong += !(sheet->At(rect.x + x, rect.y + y) == image.At(x, y));
+            EXPECT_EQ(wrong, 0) << "pixels of the thumbnail at " << rect.x << "," << rect.y;
+        }
+        // The missing win is a placeholder, not a copy of anything.
+        const SDL_Rect missing = layout.Win(1);
+        EXPECT_FALSE(sheet->At(missing.x + missing.w / 2, missing.y + 1) ==
+                     failed.start.At(missing.w / 2, 1));
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(ContactSheetPlan, FewerCellsGetLargerThumbnails) {

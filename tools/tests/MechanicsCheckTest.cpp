@@ -269,8 +269,9 @@ TEST_F(MechanicsCheck, CutLandingAndOpening) {
     EXPECT_EQ(r.solutionsWon, 0) << All(r);
 }
 
-// `hint` along y = 0, an alternative along y = 2.
-json DrawLevel(bool alternative) {
+// `hint` along y = 0, an alternative along y = 2; `pictures` solved pictures for the
+// alternatives (successAlternatives).
+json DrawLevel(bool alternative, int pictures = 0) {
     json walls = json::array(), refs = json::array();
     for (const char* w : {"WallLeft", "WallRight", "WallBottom", "WallTop"}) {
         const bool upright = std::string(w).find("Left") != std::string::npos ||
@@ -281,10 +282,15 @@ json DrawLevel(bool alternative) {
     }
     json fields{{"hint", Ref("Hint")}, {"hintInstan", Ref("HintInstan")}, {"listWall", refs}};
     if (alternative) fields["hintAlternatives"] = {Ref("Above")};
-    return Level("Draw", fields,
-                 json::array({At("Hint", 0, 0, {}, {At("P0", 0, 0), At("P1", 1, 0)}),
-                              At("Above", 0, 0, {}, {At("Q0", 0, 2), At("Q1", 1, 2)}),
-                              At("HintInstan", 0, 0), At("Walls", 0, 0, {}, walls)}));
+    json children = json::array({At("Hint", 0, 0, {}, {At("P0", 0, 0), At("P1", 1, 0)}),
+                                 At("Above", 0, 0, {}, {At("Q0", 0, 2), At("Q1", 1, 2)}),
+                                 At("HintInstan", 0, 0), At("Walls", 0, 0, {}, walls)});
+    for (int i = 0; i < pictures; ++i) {
+        const std::string name = "SolvedAbove" + std::to_string(i);
+        fields["successAlternatives"].push_back(Ref(name));
+        children.push_back(At(name, 0, 0));
+    }
+    return Level("Draw", fields, children);
 }
 
 Script& Stroke(Script& s, double ax, double ay, double bx, double by) {
@@ -300,6 +306,11 @@ TEST_F(MechanicsCheck, DrawAlternatives) {
     const LevelReport r = Check(930, DrawLevel(false), solutions, wrong);
     EXPECT_EQ(r.solutionsWon, 1) << All(r);
     EXPECT_NE(All(r).find("solution \"along the top\": not won"), std::string::npos) << All(r);
+    Passed(Check(931, DrawLevel(true, 1), solutions, wrong), 2, 1);
+    const LevelReport extra = Check(932, DrawLevel(true, 2), solutions, wrong);
+    EXPECT_NE(All(extra).find("successAlternatives has 2 pictures for 1 hintAlternatives"),
+              std::string::npos)
+        << All(extra);
 }
 
 }  // namespace

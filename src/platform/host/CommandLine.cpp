@@ -1,6 +1,6 @@
 #include "platform/host/CommandLine.h"
 
-#include "platform/host/WholeNumberText.h"
+#include "platform/base/WholeNumber.h"
 
 namespace pr {
 

@@ -10,13 +10,14 @@
 
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
-#include "platform/render/Screen.h"
 #include "platform/host/WindowInput.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ServiceOverlay.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenLayout.h"
 
 namespace pr {
 
@@ -49,6 +50,8 @@ class WindowLoop {
     void Screenshot();
     void Pace(Uint64 frameStart);
     void FollowWindowSize();
+    void RedrawResized();
+    static int SDLCALL WatchResize(void* loop, SDL_Event* e);
 
     App& app_;
     Renderer& renderer_;
@@ -135,6 +138,25 @@ void WindowLoop::FollowWindowSize() {
     input_.SetMapping(map);
 }
 
+// The window changed size: the screen follows, the UI is laid out for it and the picture is
+// drawn again at once, without a game step, so the new size never shows the last frame's
+// layout (or nothing) until the next paced frame; while a platform runs its own resize loop
+// (no frame runs until the drag ends) this is what keeps the window drawn.
+void WindowLoop::RedrawResized() {
+    if (minimised_) return;
+    FollowWindowSize();
+    if (auto* layout = app_.world().GetModule<ScreenLayout>()) layout->Follow();
+    if (auto* render = app_.world().GetModule<RenderModule>()) render->Render();
+}
+
+// SDL calls this as it posts each event, wherever that happens (inside the event pump, inside
+// a platform's resize loop, inside a call that resizes the window).
+int SDLCALL WindowLoop::WatchResize(void* loop, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        static_cast<WindowLoop*>(loop)->RedrawResized();
+    return 0;
+}
+
 void WindowLoop::Pace(Uint64 frameStart) {
     const int fps = app_.world().time().targetFrameRate;
     const double period = 1.0 / (fps > 0 ? fps : 50);
@@ -148,6 +170,7 @@ int WindowLoop::Run() {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     FollowWindowSize();
+    SDL_AddEventWatch(WatchResize, this);
     while (Pump() && !app_.quitRequested()) {
         FollowWindowSize();
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -159,6 +182,7 @@ int WindowLoop::Run() {
         if (screenshot_) Screenshot();
         Pace(now);
     }
+    SDL_DelEventWatch(WatchResize, this);
     if (frames_ > 0)
         Debug::Log("window: " + std::to_string(frames_) + " frames, " +
                    std::to_string(workSeconds_ * 1000 / double(frames_)) +

@@ -1,9 +1,9 @@
 #include "platform/ui/ScreenLayout.h"
 
-#include "platform/render/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 
 namespace pr {
@@ -23,8 +23,11 @@ void LayOut(GameObject& go, const Rect& column) {
 ScreenLayout::ScreenLayout(World& world) : world_(world), revision_(Screen::revision()) {}
 
 void ScreenLayout::BeginFrame() {
-    if (Screen::revision() == revision_) return;
-    Apply();
+    Follow();
+}
+
+void ScreenLayout::Follow() {
+    if (Screen::revision() != revision_) Apply();
 }
 
 void ScreenLayout::Apply() {

@@ -16,6 +16,9 @@ class ScreenLayout : public Module {
   public:
     explicit ScreenLayout(World& world);
     void BeginFrame() override;
+    // Lays out every UI tree for the current screen now if the screen changed since the last
+    // layout (a host that redraws outside a frame calls it first).
+    void Follow();
     // Lays out every UI tree for the current screen now.
     void Apply();
 

@@ -30,6 +30,12 @@ struct DrawLevelData {
     // meets every point of `hint`, or every point of any one of these, wins; the walls fence
     // the points of all of them. The hint shows `hint`'s points only.
     std::vector<Ref<Transform>> hintAlternatives;
+    // Template option, parallel to hintAlternatives: the solved picture of each alternative,
+    // shown at the win in place of `success` when that alternative won (a missing or null
+    // entry shows `success`), so the payoff follows the answer drawn.
+    std::vector<Ref<GameObject>> successAlternatives;
+    // Which answer won: 0 `hint`, k hintAlternatives[k - 1]; -1 before a win.
+    std::int32_t wonAnswer = -1;
     // Per alternative: its points, and the current stroke's contacts with them.
     std::vector<std::int32_t> alternativeTotals;
     std::vector<std::int32_t> alternativeCounts;

@@ -35,6 +35,8 @@ void DrawMode::Hint(PlayScreen&, LevelManager* level) const {
 
 void DrawMode::Prepare(LevelManager& level) const {
     SetActive(level.success, false);
+    for (const auto& picture : level.successAlternatives) SetActive(picture, false);
+    level.wonAnswer = -1;
     SetActive(level.first, true);
     if (level.hint && level.hint->childCount() > 0) {
         if (PlayScreen* screen = PlayScreen::Current()) MakeHintPoints(level, *screen);
@@ -100,19 +102,29 @@ void DrawMode::PlaceWalls(LevelManager& level) {
 }
 
 // Every point of one answer was met: `hint`'s, or an alternative's (one without points, an
-// empty or missing parent, answers nothing).
-bool DrawMode::Solved(const LevelManager& level) {
-    if (level.presentcount >= level.totalpoint) return true;
+// empty or missing parent, answers nothing). `hint` comes first when one stroke meets both.
+int DrawMode::SolvedAnswer(const LevelManager& level) {
+    if (level.presentcount >= level.totalpoint) return 0;
     for (size_t k = 0; k < level.alternativeCounts.size(); ++k)
         if (level.alternativeTotals[k] > 0 &&
             level.alternativeCounts[k] >= level.alternativeTotals[k])
-            return true;
-    return false;
+            return static_cast<int>(k) + 1;
+    return -1;
+}
+
+const Ref<GameObject>& DrawMode::SuccessPicture(const LevelManager& level) {
+    const int k = level.wonAnswer;
+    if (k >= 1 && static_cast<size_t>(k) <= level.successAlternatives.size() &&
+        level.successAlternatives[k - 1])
+        return level.successAlternatives[k - 1];
+    return level.success;
 }
 
 bool DrawMode::Released(LevelManager& level) const {
-    if (Solved(level) && !level.collisionWall && !level.isWin) {
+    const int answer = SolvedAnswer(level);
+    if (answer >= 0 && !level.collisionWall && !level.isWin) {
         level.isWin = true;
+        level.wonAnswer = answer;
         level.ShowSuccess();
         return true;
     }
@@ -135,7 +147,7 @@ void DrawMode::Success(LevelManager& level) const {
     if (level.anim) {
         level.anim->Play("Win", 0);
     } else {
-        SetActive(level.success, true);
+        SetActive(SuccessPicture(level), true);
         SetActive(level.first, false);
     }
 }

@@ -31,7 +31,10 @@ class DrawMode final : public PlayMode {
                                                Transform* markers, int answer,
                                                std::vector<Vec2>& positions);
     static void MakeHintPoints(LevelManager& level, const PlayScreen& screen);
-    static bool Solved(const LevelManager& level);
+    // The answer whose every point the stroke met (0 `hint`, k its k-th alternative), or -1.
+    static int SolvedAnswer(const LevelManager& level);
+    // The solved picture of the answer that won.
+    static const Ref<GameObject>& SuccessPicture(const LevelManager& level);
     static void PlaceWalls(LevelManager& level);
 };
 
