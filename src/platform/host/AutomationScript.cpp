@@ -1,8 +1,9 @@
 #include "platform/host/AutomationScript.h"
 
+#include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/host/AutomationCommands.h"

@@ -9,19 +9,6 @@
 
 namespace pr {
 
-void SearchMode::Setup(PlayScreen& screen) const {
-    screen.SwitchModeInputs({.searchGlass = true, .panel = 2});
-}
-
-void SearchMode::Won(PlayScreen& screen) const {
-    SetActive(screen.modeSearch_Glass, false);
-}
-
-void SearchMode::Hint(PlayScreen& screen, LevelManager* level) const {
-    screen.isShowHint = true;
-    if (level) level->ShowHintSearch();
-}
-
 void SearchMode::Prepare(LevelManager& level) const {
     level.totalItem = static_cast<std::int32_t>(level.listObjectItem.size());
     level.listDestination.clear();
@@ -68,23 +55,10 @@ void SearchMode::ItemFound(LevelManager& level, PlayScreen&, Transform* item) co
 }
 
 void SearchMode::ShowHint(LevelManager& level) {
-    for (auto& item : level.listObjectItem)
-        if (item)
-            if (auto* sprite = item->GetComponent<SpriteRenderer>())
-                level.StartCoroutine(ShowItemSearch(Ref<SpriteRenderer>(sprite)));
-}
-
-Routine SearchMode::ShowItemSearch(Ref<SpriteRenderer> sprite) {
-    while (sprite) {
-        PlayScreen* screen = PlayScreen::Current();
-        if (!screen || screen->gameState != GameState::Playing || !screen->isShowHint) {
-            sprite->sortingOrder = 3;
-            co_return;
-        }
-        co_await WaitForSeconds(0.5f);
-        if (!sprite) co_return;
-        sprite->sortingOrder = sprite->sortingOrder == 3 ? 7 : 3;
-    }
+    BlinkWhileHinted(
+        level, level.listObjectItem,
+        [](SpriteRenderer& sprite) { sprite.sortingOrder = sprite.sortingOrder == 3 ? 7 : 3; },
+        [](SpriteRenderer& sprite) { sprite.sortingOrder = 3; });
 }
 
 }  // namespace pr

@@ -7,19 +7,6 @@
 
 namespace pr {
 
-void XrayMode::Setup(PlayScreen& screen) const {
-    screen.SwitchModeInputs({.xrayGlass = true, .panel = 2});
-}
-
-void XrayMode::Won(PlayScreen& screen) const {
-    SetActive(screen.modeXray_Glass, false);
-}
-
-void XrayMode::Hint(PlayScreen& screen, LevelManager* level) const {
-    screen.isShowHint = true;
-    if (level) level->ShowHintXray();
-}
-
 void XrayMode::Prepare(LevelManager& level) const {
     for (auto& cover : level.listObjectRemove_Xray) SetActive(cover, true);
     SetActive(level.success, false);
@@ -46,23 +33,10 @@ void XrayMode::ItemFound(LevelManager& level, PlayScreen& screen, Transform*) co
 }
 
 void XrayMode::ShowHint(LevelManager& level) {
-    for (auto& cover : level.listObjectRemove_Xray)
-        if (cover)
-            if (auto* sprite = cover->GetComponent<SpriteRenderer>())
-                level.StartCoroutine(ShowItemXray(Ref<SpriteRenderer>(sprite)));
-}
-
-Routine XrayMode::ShowItemXray(Ref<SpriteRenderer> sprite) {
-    while (sprite) {
-        PlayScreen* screen = PlayScreen::Current();
-        if (!screen || screen->gameState != GameState::Playing || !screen->isShowHint) {
-            sprite->SetEnabled(true);
-            co_return;
-        }
-        co_await WaitForSeconds(0.5f);
-        if (!sprite) co_return;
-        sprite->SetEnabled(!sprite->enabled());
-    }
+    BlinkWhileHinted(
+        level, level.listObjectRemove_Xray,
+        [](SpriteRenderer& sprite) { sprite.SetEnabled(!sprite.enabled()); },
+        [](SpriteRenderer& sprite) { sprite.SetEnabled(true); });
 }
 
 Routine XrayMode::SuccessModeXray(Ref<LevelManager> level) {

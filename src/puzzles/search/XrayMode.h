@@ -1,20 +1,17 @@
 #pragma once
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
-#include "puzzles/PlayMode.h"
+#include "puzzles/search/GlassMode.h"
 
 namespace pr {
 
-class SpriteRenderer;
-
 // Look through the covers with the X-ray glass: the first item found wins; the glass glides
 // to its place, the covers fade and the solved picture follows.
-class XrayMode final : public PlayMode {
+class XrayMode final : public GlassMode {
   public:
-    void Setup(PlayScreen& screen) const override;
-    bool FollowsThePress() const override { return true; }
-    void Won(PlayScreen& screen) const override;
-    void Hint(PlayScreen& screen, LevelManager* level) const override;
+    constexpr XrayMode()
+        : GlassMode({&ModeInputRow::xrayGlass, &PlayScreen::modeXray_Glass,
+                     &LevelManager::ShowHintXray}) {}
     void Prepare(LevelManager& level) const override;
     void Success(LevelManager& level) const override;
     void ItemFound(LevelManager& level, PlayScreen& screen, Transform* item) const override;
@@ -23,7 +20,6 @@ class XrayMode final : public PlayMode {
     static void ShowHint(LevelManager& level);
 
   private:
-    static Routine ShowItemXray(Ref<SpriteRenderer> sprite);
     static Routine SuccessModeXray(Ref<LevelManager> level);
 };
 
