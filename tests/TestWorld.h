@@ -1,26 +1,17 @@
 #pragma once
-// A headless engine for tests: a world advanced by whole 1/50 s frames.
-#include <chrono>
-#include <cmath>
-
+// A headless engine for tests: a bare world advanced by whole 1/50 s frames.
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "world/FrameClock.h"
 
 namespace pr::test {
 
-class TestWorld {
+class TestWorld : public FrameClock<TestWorld> {
   public:
-    static constexpr double kFrame = 0.02;
     World world;
 
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) world.Frame(kFrame);
-    }
-    // Runs frames until that much game time has passed (rounded to whole frames).
-    void Run(std::chrono::duration<double> d) {
-        Frame(static_cast<int>(std::llround(d.count() / kFrame)));
-    }
-    double now() const { return const_cast<World&>(world).time().time; }
+    void StepFrame(double dt) { world.Frame(dt); }
+    World& ClockWorld() { return world; }
 };
 
 }  // namespace pr::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CoreTestSupport.h"
+#include "GameWorld.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "platform/audio/AudioClip.h"
@@ -11,6 +11,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
+#include "world/Deliveries.h"
+#include "world/StartupObjects.h"
 
 namespace pr::test {
 namespace {
@@ -69,7 +71,7 @@ TEST(GameManagerStart, FreshStartCountsTheRunAndLeavesProgressAlone) {
     EXPECT_FALSE(PlayerPrefs::HasKey(Constant::CURRENT_LEVEL));
     EXPECT_FALSE(PlayerPrefs::HasKey(Constant::MAX_LEVEL));
     EXPECT_EQ(PlayerPrefs::GetInt(Constant::CPA_COUNT_SESION), 1);
-    auto ids = NewDeliveries(g, AnalyticsDelivery::Kind::UserId);
+    auto ids = NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserId);
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(ids.back().value, "device-7");
 }
@@ -154,13 +156,13 @@ TEST(GameManagerPlayTime, CountsGameTimeOnlyAndSavesOnPauseAndQuit) {
     EXPECT_EQ(gm->timePlay, 13);
     const auto& lines = Debug::Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "TimePLay :13"), lines.end());
-    auto props = NewDeliveries(g, AnalyticsDelivery::Kind::UserProperty);
+    auto props = NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserProperty);
     ASSERT_EQ(props.size(), 1u);
     EXPECT_EQ(props[0].name, "time_play");
     EXPECT_EQ(props[0].value, "13");
 
     g.app().Pause(false);  // resuming saves nothing
-    EXPECT_TRUE(NewDeliveries(g, AnalyticsDelivery::Kind::UserProperty).empty());
+    EXPECT_TRUE(NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserProperty).empty());
     g.Run(std::chrono::milliseconds(2100));
     g.app().Quit();
     EXPECT_EQ(PlayerPrefs::GetInt(Constant::TIME_PLAY), 15);

@@ -4,13 +4,15 @@
 
 #include <optional>
 
-#include "CoreTestSupport.h"
+#include "GameWorld.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/UILogin7Day.h"
 #include "platform/base/Debug.h"
 #include "platform/services/DateTimeText.h"
 #include "platform/store/PlayerPrefs.h"
+#include "world/Deliveries.h"
+#include "world/StartupObjects.h"
 
 namespace pr::test {
 namespace {
@@ -149,14 +151,14 @@ TEST(LoginDayEvents, DayThreeAndDayFiveAreSentOncePerInstall) {
         StartCounter(g);
         std::vector<std::string> expected;
         if (!c.event.empty()) expected.push_back(c.event);
-        EXPECT_EQ(EventNames(g), expected) << c.storedCount;
+        EXPECT_EQ(EventNames(g.services()), expected) << c.storedCount;
         if (!c.event.empty()) {
             EXPECT_EQ(PlayerPrefs::GetInt(c.event), 1);
         }
 
         // A second run on the same day reads the same count and sends nothing.
         StartCounter(g);
-        EXPECT_TRUE(EventNames(g).empty()) << c.storedCount;
+        EXPECT_TRUE(EventNames(g.services()).empty()) << c.storedCount;
     }
 }
 
@@ -173,10 +175,10 @@ TEST(LoginDayEvents, WaitForTheTrackerAndKeepTheFlagUnsetUntilSent) {
 
     tracker->beaconIsReady = true;
     g.Frame(2);
-    EXPECT_EQ(EventNames(g), std::vector<std::string>{"Tally_Event_Login_Day_3"});
+    EXPECT_EQ(EventNames(g.services()), std::vector<std::string>{"Tally_Event_Login_Day_3"});
     EXPECT_EQ(PlayerPrefs::GetInt(Constant::TALLY_EVENT_LOGIN_DAY_3), 1);
     g.Frame(5);
-    EXPECT_TRUE(EventNames(g).empty());
+    EXPECT_TRUE(EventNames(g.services()).empty());
 }
 
 }  // namespace

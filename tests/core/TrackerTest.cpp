@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "CoreTestSupport.h"
+#include "GameWorld.h"
 #include "core/Feature_AD_STATUS.h"
 #include "core/Feature_APP_REMOVE.h"
 #include "core/Feature_LEVEL_STATUS.h"
@@ -12,6 +12,8 @@
 #include "core/GameManager.h"
 #include "core/Tracker.h"
 #include "core/USER_PROPERTIES.h"
+#include "world/Deliveries.h"
+#include "world/StartupObjects.h"
 
 namespace pr::test {
 namespace {
@@ -107,7 +109,7 @@ TEST_F(TrackerEvents, RecordsBecomeExactEventsInDeclarationOrder) {
     };
     for (const EventCase& c : cases) {
         Tracker::LogEvent(*c.record);
-        auto events = NewDeliveries(g, AnalyticsDelivery::Kind::Event);
+        auto events = NewDeliveries(g.services(), AnalyticsDelivery::Kind::Event);
         ASSERT_EQ(events.size(), 1u) << c.label;
         EXPECT_EQ(events[0].name, c.name) << c.label;
         EXPECT_EQ(events[0].parameters, c.parameters) << c.label;
@@ -122,7 +124,7 @@ TEST_F(TrackerEvents, UserPropertiesTakeTheTypeNameAndValue) {
     p.user_properties = USER_PROPERTIES_TYPE::time_play;
     p.value = "125";
     Tracker::SetUserProperties(p);
-    auto props = NewDeliveries(g, AnalyticsDelivery::Kind::UserProperty);
+    auto props = NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserProperty);
     ASSERT_EQ(props.size(), 2u);
     EXPECT_EQ(props[0].name, "unlock_level");
     EXPECT_EQ(props[0].value, "NONE");
@@ -133,7 +135,7 @@ TEST_F(TrackerEvents, UserPropertiesTakeTheTypeNameAndValue) {
 TEST_F(TrackerEvents, UserPropertyWithoutValueSetsNothing) {
     USER_PROPERTIES p;
     Tracker::SetUserProperties(p);
-    EXPECT_TRUE(NewDeliveries(g, AnalyticsDelivery::Kind::UserProperty).empty());
+    EXPECT_TRUE(NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserProperty).empty());
 }
 
 TEST(TrackerReadiness, NothingIsSentOrKeptBeforeReadyExceptMachineLearningEvents) {
@@ -155,9 +157,9 @@ TEST(TrackerReadiness, NothingIsSentOrKeptBeforeReadyExceptMachineLearningEvents
 
     tracker->beaconIsReady = true;
     g.Frame(3);
-    EXPECT_TRUE(NewDeliveries(g, AnalyticsDelivery::Kind::Event).empty());
+    EXPECT_TRUE(NewDeliveries(g.services(), AnalyticsDelivery::Kind::Event).empty());
     manager->LogEventBeacon("fa_show_next_level");
-    auto later = NewDeliveries(g, AnalyticsDelivery::Kind::Event);
+    auto later = NewDeliveries(g.services(), AnalyticsDelivery::Kind::Event);
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(later[0].name, "fa_show_next_level");
     EXPECT_TRUE(later[0].parameters.empty());
@@ -166,7 +168,7 @@ TEST(TrackerReadiness, NothingIsSentOrKeptBeforeReadyExceptMachineLearningEvents
 TEST(TrackerLifetime, FirstTrackerSetsTheUserIdAndSurvivesASecondDestroysItself) {
     GameWorld g(R"({"deviceId": "device-abc"})");
     TrackerController* first = AddTracker(true, "First");
-    auto ids = NewDeliveries(g, AnalyticsDelivery::Kind::UserId);
+    auto ids = NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserId);
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(ids[0].value, "device-abc");
     EXPECT_EQ(first->gameObject()->scene(), g.world().scenes().persistentScene());
@@ -176,7 +178,7 @@ TEST(TrackerLifetime, FirstTrackerSetsTheUserIdAndSurvivesASecondDestroysItself)
     g.Frame();
     EXPECT_FALSE(secondObject);
     EXPECT_EQ(TrackerController::Instance(), first);
-    EXPECT_TRUE(NewDeliveries(g, AnalyticsDelivery::Kind::UserId).empty());
+    EXPECT_TRUE(NewDeliveries(g.services(), AnalyticsDelivery::Kind::UserId).empty());
 }
 
 TEST(TrackerLifetime, WithoutATrackerCallsDoNothing) {

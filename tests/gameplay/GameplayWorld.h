@@ -2,21 +2,13 @@
 // A headless game world with the gameplay screen built by hand, its objects named after the
 // screen's fields, the start-up scene's surviving objects beside it, and level templates
 // written into a fresh asset folder that is searched before the shipped one.
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "GameWorld.h"
-#include "core/GameManager.h"
-#include "core/TrackerController.h"
-#include "core/UILogin7Day.h"
 #include "gameplay/GamePlayManager.h"
-#include "monetisation/AdsManager.h"
-#include "monetisation/RemoteConfigControl.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Debug.h"
 #include "platform/input/Input.h"
@@ -28,41 +20,13 @@
 #include "platform/ui/Text.h"
 #include "puzzles/LevelManager.h"
 #include "puzzles/draw/DrawLine.h"
+#include "world/Deliveries.h"
+#include "world/ScratchFolder.h"
+#include "world/StartupObjects.h"
 
 namespace pr::test {
 
 using nlohmann::json;
-
-// A fresh folder of templates searched before the shipped assets, for one test.
-class TemplateFolder {
-  public:
-    TemplateFolder() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("pr-templates-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    // Puts the folder before the shipped assets (after the app has set its roots).
-    void Install() const {
-        Assets::SetRoots({root_, Assets::ShippedRoot()});
-        Assets::Clear();
-    }
-    ~TemplateFolder() {
-        Assets::ResetRoots();
-        Assets::Clear();
-        std::filesystem::remove_all(root_);
-    }
-    // Writes <resourcePath>.json.
-    void Write(const std::string& resourcePath, const json& object) const {
-        auto file = root_ / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << object.dump(2);
-    }
-
-  private:
-    std::filesystem::path root_;
-};
 
 // An object of a template: name, optional position, components and children.
 inline json Obj(const std::string& name, json components = json::array(),
@@ -128,30 +92,24 @@ inline json CutTemplate(const std::vector<float>& heights, float lineY) {
         json::array({Obj("WinLine", {}, {}, {0, lineY, 0}), Obj("Items", {}, pieces)}));
 }
 
-class GameplayWorld {
+class GameplayWorld : public FrameClock<GameplayWorld>, public StartupObjects {
   public:
     // The simulated interstitial never fills unless asked, so forced ads run their action at
     // once; AdsManager::forceAdsPosition tells whether one was asked for.
     explicit GameplayWorld(
         const std::string& simJson = R"({"ads": {"interstitial": {"fill": false}}})")
-        : g(simJson) {
+        : templates("pr-templates"), g(simJson) {
         templates.Install();
         Debug::TakeNew();
         AdsManager::forceAdsPosition.reset();
-        GameObject* managerObject = GameObject::Create("GameManager");
-        gm = managerObject->AddComponent<GameManager>();
-        gm->maxLevel = 20;
-        gm->listChapter = {{Chapter::Circle, 5, 4}, {Chapter::Human, 8, 3},
-                           {Chapter::Around, 8, 3}, {Chapter::Cut, 12, 3},
-                           {Chapter::Max, 0, 0},    {Chapter::PullPin, 1, 3}};
-        login = GameObject::Create("UILogin7Day", managerObject)->AddComponent<UILogin7Day>();
-        tracker =
-            GameObject::Create("TrackerController")->AddComponent<Analytics::TrackerController>();
-        tracker->beaconIsReady = true;
-        GameObject* adsObject = GameObject::Create("AdsManager");
-        ads = adsObject->AddComponent<AdsManager>();
-        config = GameObject::Create("RemoteConfigControl", adsObject)
-                     ->AddComponent<RemoteConfigControl>();
+        const ChapterTable table{20,
+                                 {{Chapter::Circle, 5, 4},
+                                  {Chapter::Human, 8, 3},
+                                  {Chapter::Around, 8, 3},
+                                  {Chapter::Cut, 12, 3},
+                                  {Chapter::Max, 0, 0},
+                                  {Chapter::PullPin, 1, 3}}};
+        BuildStartup(true, &table);
         BuildScreen();
     }
 
@@ -160,8 +118,8 @@ class GameplayWorld {
     LevelManager* Level() { return LevelManager::Live(); }
     int LevelCount() { return screen->parentLevel->childCount(); }
 
-    void Frame(int n = 1) { g.Frame(n); }
-    void Run(double seconds) { g.Run(std::chrono::duration<double>(seconds)); }
+    void StepFrame(double dt) { g.StepFrame(dt); }
+    World& ClockWorld() { return g.world(); }
     // A press and release of the primary pointer at a screen point, one frame each.
     void Tap(Vec2 screenPoint = {540, 300}) {
         g.world().input().Inject({InputEvent::Kind::PointerDown, screenPoint});
@@ -170,26 +128,9 @@ class GameplayWorld {
         Frame();
     }
 
-    // Analytics events since the last call: "name" or "name{param=value,...}".
-    std::vector<std::string> Events() {
-        std::vector<std::string> out;
-        for (const AnalyticsDelivery& d : g.services().Analytics().TakeNewDeliveries()) {
-            std::string text = d.name;
-            if (d.kind == AnalyticsDelivery::Kind::UserProperty)
-                text = "property " + d.name + "=" + d.value;
-            if (d.kind == AnalyticsDelivery::Kind::UserId) continue;
-            if (!d.parameters.empty()) {
-                text += "{";
-                for (size_t i = 0; i < d.parameters.size(); ++i) {
-                    const auto* v = std::get_if<std::string>(&d.parameters[i].value);
-                    text += (i ? "," : "") + d.parameters[i].name + "=" + (v ? *v : "#");
-                }
-                text += "}";
-            }
-            out.push_back(text);
-        }
-        return out;
-    }
+    // Analytics events and user properties since the last call: "name",
+    // "name{param=value,...}" or "property name=value".
+    std::vector<std::string> Events() { return DeliveryTexts(g.services(), true); }
     // Only the "level_status" events and the user properties.
     std::vector<std::string> LevelEvents() {
         std::vector<std::string> out;
@@ -199,24 +140,22 @@ class GameplayWorld {
         return out;
     }
 
-    TemplateFolder templates;
+    AssetFolder templates;
     GameWorld g;
-    GameManager* gm = nullptr;
-    UILogin7Day* login = nullptr;
-    Analytics::TrackerController* tracker = nullptr;
-    AdsManager* ads = nullptr;
-    RemoteConfigControl* config = nullptr;
     GamePlayManager* screen = nullptr;
     DrawLine* drawer = nullptr;
 
-  private:
-    GameObject* Make(const std::string& name, GameObject* parent, bool on = true) {
-        GameObject* go = GameObject::Create(name, parent);
+  protected:
+    // A screen object under its own name, switched on or off, with a rect transform if asked.
+    GameObject* Make(const std::string& name, GameObject* parent, bool on = true,
+                     bool rect = false) {
+        GameObject* go = GameObject::Create(name, parent, rect);
         go->SetActive(on);
         objects_[name] = go;
         return go;
     }
 
+  private:
     void BuildScreen() {
         GameObject* root = Make("GamePlayManager", nullptr);
         screen = root->AddComponent<GamePlayManager>();

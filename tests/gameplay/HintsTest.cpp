@@ -82,7 +82,7 @@ TEST(FreeHints, TheFirstDragLevelEverGivesOneAtOnceInAChapterToo) {
     w.screen->SetupLevel();
     EXPECT_EQ(PlayerPrefs::GetInt("FIRSTTUT_Drag"), 1);
     EXPECT_EQ(HintCount(), 1);
-    EXPECT_TRUE(w.On("modeDrag_Tut"));
+    EXPECT_TRUE(w.Active("modeDrag_Tut"));
     EXPECT_FALSE(w.Active("btnHint"));
     EXPECT_FALSE(w.screen->useHint);
 
@@ -206,7 +206,7 @@ TEST(ShowHintSuccess, ACutLevelOnlyHidesTheButtonAndCounts) {
     EXPECT_FALSE(w.Active("btnHint"));
     EXPECT_EQ(HintCount(), 1);
     EXPECT_FALSE(w.screen->isShowHint);
-    EXPECT_FALSE(w.On("modeDrag_Tut"));
+    EXPECT_FALSE(w.Active("modeDrag_Tut"));
 }
 
 TEST(ShowHintSuccess, AnEraseLevelPlaysTheHintOfEverySpriteThatHasOne) {
@@ -256,19 +256,19 @@ struct DragWorld : PopupsWorld {
 TEST(ShowTutDrag, TheHandTravelsFromTheItemToTheTargetEveryFiveSeconds) {
     DragWorld w;
     w.screen->ShowHintSuccess();
-    EXPECT_TRUE(w.On("modeDrag_Tut"));
+    EXPECT_TRUE(w.Active("modeDrag_Tut"));
     EXPECT_NEAR(w.Hand()->position().x, -2 + 0.55f, 1e-4);
     EXPECT_NEAR(w.Hand()->position().y, -0.45f, 1e-4);
     w.Run(2.46);
-    EXPECT_TRUE(w.On("modeDrag_Tut"));
+    EXPECT_TRUE(w.Active("modeDrag_Tut"));
     w.Run(0.06);
-    EXPECT_FALSE(w.On("modeDrag_Tut"));
+    EXPECT_FALSE(w.Active("modeDrag_Tut"));
     EXPECT_NEAR(w.Hand()->position().x, 3 + 0.55f, 1e-4);
     EXPECT_NEAR(w.Hand()->position().y, 1 - 0.45f, 1e-4);
     w.Run(2.4);  // 4.92 s
-    EXPECT_FALSE(w.On("modeDrag_Tut"));
+    EXPECT_FALSE(w.Active("modeDrag_Tut"));
     w.Run(0.1);
-    EXPECT_TRUE(w.On("modeDrag_Tut"));
+    EXPECT_TRUE(w.Active("modeDrag_Tut"));
     EXPECT_NEAR(w.Hand()->position().x, -2 + 0.55f, 0.2) << "from the item again";
 }
 
@@ -278,7 +278,7 @@ TEST(ShowTutDrag, TheLoopStopsWhenTheStateLeavesPlaying) {
     w.Run(3);
     w.screen->gameState = GameState::Success;
     w.Run(12);
-    EXPECT_FALSE(w.On("modeDrag_Tut"));
+    EXPECT_FALSE(w.Active("modeDrag_Tut"));
 }
 
 TEST(ShowTutDrag, TheLoopEndsWithItsLevelEvenWhenTheNextOneIsPlaying) {
@@ -288,7 +288,7 @@ TEST(ShowTutDrag, TheLoopEndsWithItsLevelEvenWhenTheNextOneIsPlaying) {
     PlayerPrefs::SetInt("CurrentLevel", 2);
     w.screen->SetupLevel();
     w.Run(12);
-    EXPECT_FALSE(w.On("modeDrag_Tut"));
+    EXPECT_FALSE(w.Active("modeDrag_Tut"));
 }
 
 TEST(ShowTutDrag, ALevelWithoutItemOrTargetShowsNoHand) {
@@ -299,7 +299,7 @@ TEST(ShowTutDrag, ALevelWithoutItemOrTargetShowsNoHand) {
     w.Frame();
     w.screen->ShowHintSuccess();
     w.Run(11);
-    EXPECT_FALSE(w.On("modeDrag_Tut"));
+    EXPECT_FALSE(w.Active("modeDrag_Tut"));
     EXPECT_EQ(HintCount(), 1);
 }
 

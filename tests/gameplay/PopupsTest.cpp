@@ -115,11 +115,11 @@ TEST(RateCheck, AWinOfARateLevelOpensThePopupInBothSequences) {
         w.gm->currentChapter = c.chapter;
         w.gm->listChapter[0].maxLevel = 100;
         w.screen->WinLevel(1);
-        EXPECT_EQ(w.On("popupRate"), c.opens);
+        EXPECT_EQ(w.Active("popupRate"), c.opens);
         if (!c.opens) continue;
         EXPECT_EQ(w.Front(), CurrentPopup::PopupRate);
-        EXPECT_TRUE(w.On("Rate"));
-        EXPECT_FALSE(w.On("Rate_success"));
+        EXPECT_TRUE(w.Active("Rate"));
+        EXPECT_FALSE(w.Active("Rate_success"));
         EXPECT_FALSE(w.screen->closeRate);
         EXPECT_THAT(w.Stars(), ElementsAre(0, 0, 0, 0, 0));
     }
@@ -143,20 +143,20 @@ TEST(RateStar, FourStarsAreStoredAndReportedWithoutTheStore) {
     EXPECT_EQ(w.StorePages(), 0u);
     EXPECT_THAT(RateEvents(w.Events()), ElementsAre("rate{star=4,level=10}"));
     w.Run(0.96);
-    EXPECT_TRUE(w.On("Rate"));
+    EXPECT_TRUE(w.Active("Rate"));
     w.Run(0.06);
-    EXPECT_FALSE(w.On("Rate"));
-    EXPECT_TRUE(w.On("Rate_success"));
+    EXPECT_FALSE(w.Active("Rate"));
+    EXPECT_TRUE(w.Active("Rate_success"));
     EXPECT_EQ(w.Front(), CurrentPopup::PopupRate);
     w.Run(0.5);
     EXPECT_EQ(w.Front(), CurrentPopup::GamePlay);
     EXPECT_TRUE(w.screen->closeRate);
     w.Run(0.4);
-    EXPECT_FALSE(w.On("popupRate"));
+    EXPECT_FALSE(w.Active("popupRate"));
     // Later rate levels still ask.
     w.screen->currentLevel = 28;
     w.screen->WinLevel(1);
-    EXPECT_TRUE(w.On("popupRate"));
+    EXPECT_TRUE(w.Active("popupRate"));
 }
 
 TEST(RateStar, FiveStarsOpenTheStoreOnceAndThePopupNeverAgain) {
@@ -169,7 +169,7 @@ TEST(RateStar, FiveStarsOpenTheStoreOnceAndThePopupNeverAgain) {
     for (int level : {28, 63, 100}) {
         w.screen->currentLevel = level;
         w.screen->WinLevel(1);
-        EXPECT_FALSE(w.On("popupRate")) << level;
+        EXPECT_FALSE(w.Active("popupRate")) << level;
     }
     EXPECT_EQ(w.StorePages(), 1u);
 }
@@ -178,12 +178,12 @@ TEST(RateStar, ClosingDuringTheThankYouSendsZeroAfterTheRatingAndTheRoutineLeave
     RateWorld w;
     w.screen->Rate_Star(3);
     w.Run(1.1);
-    ASSERT_TRUE(w.On("Rate_success"));
+    ASSERT_TRUE(w.Active("Rate_success"));
     w.screen->ClosePopRate();
     EXPECT_THAT(RateEvents(w.Events()),
                 ElementsAre("rate{star=3,level=10}", "rate{star=0,level=10}"));
     w.Run(0.36);
-    EXPECT_FALSE(w.On("popupRate"));
+    EXPECT_FALSE(w.Active("popupRate"));
     w.screen->ClickButtonSetting();  // something else in front before the routine ends
     w.Run(0.1);
     EXPECT_EQ(w.Front(), CurrentPopup::Setting) << "the routine must not touch the record";
@@ -198,19 +198,19 @@ TEST(ClosePopRate, ClosesWithoutRatingOnce) {
     EXPECT_EQ(w.Front(), CurrentPopup::GamePlay);
     EXPECT_FALSE(PlayerPrefs::HasKey("KeyStar"));
     w.Run(0.4);
-    EXPECT_FALSE(w.On("popupRate"));
+    EXPECT_FALSE(w.Active("popupRate"));
 }
 
 TEST(QuitPopup, OpeningTwiceShowsItOnceAndQuitAsksTheApplication) {
     ScreenWorld w;
     w.screen->OpenPopupQuit();
-    EXPECT_TRUE(w.On("popupQuit"));
+    EXPECT_TRUE(w.Active("popupQuit"));
     w.Run(0.5);
     w.screen->OpenPopupQuit();
     EXPECT_EQ(Tween::KillAll(w.screen->contentPopQuit.get()), 0) << "no second entrance";
     w.screen->ClosePopupQuit();
     w.Run(0.4);
-    EXPECT_FALSE(w.On("popupQuit"));
+    EXPECT_FALSE(w.Active("popupQuit"));
     EXPECT_FALSE(w.g.services().Application().QuitRequested());
     w.screen->QuitGame();
     EXPECT_TRUE(w.g.services().Application().QuitRequested());
@@ -228,11 +228,11 @@ TEST(ClickVibration, VibratesForTheGivenTimeWhateverTheSetting) {
 TEST(Cheat, TheEleventhTapUnlocksAndLaterTapsChangeNothing) {
     ScreenWorld w;
     for (int i = 0; i < 10; ++i) w.screen->Cheat();
-    EXPECT_FALSE(w.On("DevMode"));
+    EXPECT_FALSE(w.Active("DevMode"));
     EXPECT_FALSE(PlayerPrefs::HasKey("CheatLevel"));
     EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel"), 1);
     w.screen->Cheat();
-    EXPECT_TRUE(w.On("DevMode"));
+    EXPECT_TRUE(w.Active("DevMode"));
     EXPECT_EQ(PlayerPrefs::GetInt("CheatLevel"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel"), 20);
     PlayerPrefs::SetInt("MaxLevel", 7);
@@ -244,9 +244,9 @@ TEST(Cheat, AnUnlockedPanelShowsAtTheNextStart) {
     PopupsWorld w;
     SkipTutorials();
     PlayerPrefs::SetInt("CheatLevel", 1);
-    EXPECT_FALSE(w.On("DevMode"));
+    EXPECT_FALSE(w.Active("DevMode"));
     w.Frame();
-    EXPECT_TRUE(w.On("DevMode"));
+    EXPECT_TRUE(w.Active("DevMode"));
 }
 
 TEST(Hacklevel, OnlyAWholeNumberJumps) {
@@ -315,7 +315,7 @@ TEST(BackKey, EscapeClosesEachPopupInTurnThenOpensAndClosesTheQuitPopup) {
     EXPECT_EQ(w.Front(), CurrentPopup::GamePlay);
     EXPECT_THAT(RateEvents(w.Events()), ElementsAre("rate{star=0,level=10}"));
     w.Run(0.4);
-    EXPECT_FALSE(w.On("popupRate"));
+    EXPECT_FALSE(w.Active("popupRate"));
     EXPECT_TRUE(w.Active("popupUnlockChapter"));
 
     w.PressEscape();
@@ -327,14 +327,14 @@ TEST(BackKey, EscapeClosesEachPopupInTurnThenOpensAndClosesTheQuitPopup) {
     w.PressEscape();
     EXPECT_FALSE(w.screen->activeSetting);
     EXPECT_EQ(w.screen->settingAnimator->currentStateName(), "SettingsOff");
-    EXPECT_FALSE(w.On("popupQuit"));
+    EXPECT_FALSE(w.Active("popupQuit"));
 
     w.PressEscape();
-    EXPECT_TRUE(w.On("popupQuit"));
+    EXPECT_TRUE(w.Active("popupQuit"));
     w.Run(0.4);
     w.PressEscape();
     w.Run(0.4);
-    EXPECT_FALSE(w.On("popupQuit"));
+    EXPECT_FALSE(w.Active("popupQuit"));
     EXPECT_FALSE(w.g.services().Application().QuitRequested());
 }
 

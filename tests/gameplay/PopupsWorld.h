@@ -2,7 +2,6 @@
 // The gameplay screen of GameplayWorld with its settings panel, rate popup, quit popup,
 // developer panel, drag hand, back key and popup record, and the game manager's sound
 // sources, each object named after the screen's field.
-#include <map>
 #include <string>
 
 #include "GameplayWorld.h"
@@ -34,20 +33,18 @@ struct PopupsWorld : GameplayWorld {
         : GameplayWorld(simJson) {
         AdsManager::rewardAdsPosition.reset();
         AdsManager::actionRewarded = nullptr;
-        escape = Add("EscapeManager", nullptr)->AddComponent<EscapeManager>();
+        escape = Make("EscapeManager", nullptr)->AddComponent<EscapeManager>();
         GameObject* root = screen->gameObject();
         backKey = root->AddComponent<BackKey>();
         BuildSounds();
         BuildSettings(root);
         BuildRate(root);
         BuildQuit(root);
-        screen->DevMode = Add("DevMode", root, false);
-        screen->input = Add("input", screen->DevMode.get())->AddComponent<InputField>();
-        screen->modeDrag_Tut = Add("modeDrag_Tut", root, false)->transform();
+        screen->DevMode = Make("DevMode", root, false);
+        screen->input = Make("input", screen->DevMode.get())->AddComponent<InputField>();
+        screen->modeDrag_Tut = Make("modeDrag_Tut", root, false)->transform();
     }
 
-    GameObject* Mine(const std::string& name) { return mine_.at(name); }
-    bool On(const std::string& name) { return Mine(name)->activeSelf(); }
     CurrentPopup Front() const { return escape->currentPopup; }
     void PressEscape() {
         g.world().input().Inject({InputEvent::Kind::Key, {}, 0, KeyCode::Escape});
@@ -64,18 +61,11 @@ struct PopupsWorld : GameplayWorld {
     BackKey* backKey = nullptr;
 
   private:
-    GameObject* Add(const std::string& name, GameObject* parent, bool on = true,
-                    bool rect = false) {
-        GameObject* go = GameObject::Create(name, parent, rect);
-        go->SetActive(on);
-        mine_[name] = go;
-        return go;
-    }
     void BuildSounds() {
-        GameObject* sounds = Add("Sounds", gm->gameObject());
-        gm->audioBG = Add("audioBG", sounds)->AddComponent<AudioSource>();
-        gm->audioButton = Add("audioButton", sounds)->AddComponent<AudioSource>();
-        gm->audioNext = Add("audioNext", sounds)->AddComponent<AudioSource>();
+        GameObject* sounds = Make("Sounds", gm->gameObject());
+        gm->audioBG = Make("audioBG", sounds)->AddComponent<AudioSource>();
+        gm->audioButton = Make("audioButton", sounds)->AddComponent<AudioSource>();
+        gm->audioNext = Make("audioNext", sounds)->AddComponent<AudioSource>();
         for (AudioSource* s : {gm->audioBG.get(), gm->audioButton.get(), gm->audioNext.get()})
             s->playOnAwake = false;
         gm->audioButton->clip = AudioClip::Load("audio/button.wav");
@@ -83,7 +73,7 @@ struct PopupsWorld : GameplayWorld {
         gm->SetupSound();
     }
     void BuildSettings(GameObject* root) {
-        GameObject* panel = Add("SettingPanel", root, true, true);
+        GameObject* panel = Make("SettingPanel", root, true, true);
         Animator* animator = panel->AddComponent<Animator>();
         for (const char* state : {"SettingsOn", "SettingsOff"}) {
             Animator::State s;
@@ -91,9 +81,9 @@ struct PopupsWorld : GameplayWorld {
             animator->states.push_back(s);
         }
         screen->settingAnimator = animator;
-        screen->music = Add("music", panel, true, true)->AddComponent<Image>();
-        screen->sound = Add("sound", panel, true, true)->AddComponent<Image>();
-        screen->vibrate = Add("vibrate", panel, true, true)->AddComponent<Image>();
+        screen->music = Make("music", panel, true, true)->AddComponent<Image>();
+        screen->sound = Make("sound", panel, true, true)->AddComponent<Image>();
+        screen->vibrate = Make("vibrate", panel, true, true)->AddComponent<Image>();
         screen->musicOn = UiSprite("toggle_music_on");
         screen->musicOff = UiSprite("toggle_music_off");
         screen->soundOn = UiSprite("toggle_sound_on");
@@ -102,25 +92,23 @@ struct PopupsWorld : GameplayWorld {
         screen->vibrateOff = UiSprite("toggle_vibrate_off");
     }
     void BuildRate(GameObject* root) {
-        screen->popupRate = Add("popupRate", root, false, true);
-        GameObject* content = Add("contentPopRate", screen->popupRate.get(), true, true);
+        screen->popupRate = Make("popupRate", root, false, true);
+        GameObject* content = Make("contentPopRate", screen->popupRate.get(), true, true);
         screen->contentPopRate = content->transform();
-        screen->Rate = Add("Rate", content, true, true);
-        screen->Rate_success = Add("Rate_success", content, false, true);
+        screen->Rate = Make("Rate", content, true, true);
+        screen->Rate_success = Make("Rate_success", content, false, true);
         screen->starOn = UiSprite("star_on");
         screen->starOff = UiSprite("star_off");
         for (int i = 0; i < 5; ++i)
             screen->_Star.emplace_back(
-                Add("Star" + std::to_string(i + 1), screen->Rate.get(), true, true)
+                Make("Star" + std::to_string(i + 1), screen->Rate.get(), true, true)
                     ->AddComponent<Image>());
     }
     void BuildQuit(GameObject* root) {
-        screen->popupQuit = Add("popupQuit", root, false, true);
+        screen->popupQuit = Make("popupQuit", root, false, true);
         screen->contentPopQuit =
-            Add("contentPopQuit", screen->popupQuit.get(), true, true)->transform();
+            Make("contentPopQuit", screen->popupQuit.get(), true, true)->transform();
     }
-
-    std::map<std::string, GameObject*> mine_;
 };
 
 }  // namespace pr::test

@@ -2,13 +2,6 @@
 // A gameplay world for the play modes: the gameplay screen of the gameplay tests plus a main
 // camera, the erase brush on the screen's erase object, and helpers that write pictures and
 // level templates into the test's asset folder and drive the pointer in world units.
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "gameplay/GameplayWorld.h"
@@ -17,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "puzzles/erase/Eraser.h"
+#include "world/ScratchFolder.h"
 
 namespace pr::test {
 
@@ -25,44 +19,9 @@ inline Vec2 ScreenOf(Vec2 world) {
     return {world.x * 100 + 540, world.y * 100 + 960};
 }
 
-// The test's own asset folder, searched before the shipped assets: level templates and the
-// pictures they show.
-class AssetFolder {
-  public:
-    AssetFolder() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("pr-modes-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~AssetFolder() { std::filesystem::remove_all(root_); }
-    void Install() const {
-        Assets::SetRoots({root_, Assets::ShippedRoot()});
-        Assets::Clear();
-    }
-    void WriteTemplate(const std::string& resourcePath, const json& object) const {
-        auto file = root_ / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << object.dump(2);
-    }
-    // A w × h PNG of one colour at this asset path.
-    void WritePicture(const std::string& path, int w, int h, Uint8 alpha = 255) const {
-        auto file = root_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 80, 40, alpha));
-        IMG_SavePNG(s, file.string().c_str());
-        SDL_FreeSurface(s);
-    }
-
-  private:
-    std::filesystem::path root_;
-};
-
 class ModesWorld : public GameplayWorld {
   public:
-    ModesWorld() {
+    ModesWorld() : assets("pr-modes") {
         assets.Install();
         GameObject* camObject = GameObject::Create("Main Camera");
         camObject->tag = "MainCamera";

@@ -7,16 +7,11 @@ if(NOT EXISTS "${PR_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 set(PR_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 
-file(GLOB_RECURSE PR_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PR_PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/web/")
-# The ICU culture text and the desktop window loop have browser counterparts.
-list(REMOVE_ITEM PR_PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/services/DateTimeText.cpp
-     ${CMAKE_SOURCE_DIR}/src/platform/host/WindowHost.cpp)
-file(GLOB PR_WEB_SOURCES CONFIGURE_DEPENDS ${PR_WEB_DIR}/*.cpp ${PR_WEB_DIR}/compat/*.cpp)
-list(REMOVE_ITEM PR_WEB_SOURCES ${PR_WEB_DIR}/WebMain.cpp)
-file(GLOB_RECURSE PR_GAME_SOURCES CONFIGURE_DEPENDS
-     src/core/*.cpp src/gameplay/*.cpp src/puzzles/*.cpp src/monetisation/*.cpp
-     src/frontend/*.cpp src/effects/*.cpp src/game/*.cpp)
+# The browser's host sources join the host layer (src/CMakeLists.txt); the ICU culture text and
+# the desktop window loop have browser counterparts; the entry point is the program's own.
+set(PR_HOST_FOLDERS platform/web)
+set(PR_PLATFORM_EXCLUDE ${CMAKE_SOURCE_DIR}/src/platform/services/DateTimeText.cpp
+    ${CMAKE_SOURCE_DIR}/src/platform/host/WindowHost.cpp ${PR_WEB_DIR}/WebMain.cpp)
 
 add_library(pr_web_deps INTERFACE)
 target_include_directories(pr_web_deps SYSTEM INTERFACE ${PR_WEB_DIR}/compat
@@ -31,30 +26,28 @@ target_link_libraries(pr_web_deps INTERFACE
   ${PR_WEB_PREFIX}/lib/libSDL2_mixer.a ${PR_WEB_PREFIX}/lib/libSDL2.a
   ${PR_WEB_PREFIX}/lib/libbox2d.a)
 
-add_compile_options(-Wall -Wextra)
-add_library(pr_platform OBJECT ${PR_PLATFORM_SOURCES} ${PR_WEB_SOURCES})
-target_include_directories(pr_platform PUBLIC src)
-target_link_libraries(pr_platform PUBLIC pr_web_deps)
-add_library(pr_game OBJECT ${PR_GAME_SOURCES})
-target_link_libraries(pr_game PUBLIC pr_platform)
-
-# '$' names cannot pass through CMake's command line unharmed: they go in a response file.
-file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp
-     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
-set(PR_FONTS /usr/share/fonts/truetype/dejavu)
-add_executable(pocket-riddles ${PR_WEB_DIR}/WebMain.cpp)
-target_link_libraries(pocket-riddles PRIVATE pr_game pr_platform)
-target_link_options(pocket-riddles PRIVATE
-  -fwasm-exceptions -sUSE_SDL=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pr_web_run_script,_pr_web_page_hidden,_pr_web_frame_stats,_pr_web_probe,_pr_web_probe_object"
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,allocateUTF8"
-  "@${CMAKE_BINARY_DIR}/web-link.rsp"
-  "SHELL:--pre-js ${PR_WEB_DIR}/web-cultures.js" "SHELL:--pre-js ${PR_WEB_DIR}/web-pre.js" "SHELL:--js-library ${PR_WEB_DIR}/web-library.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  # Notes and the recorded solutions and wrong answers are for people and the level tools.
-  "SHELL:--exclude-file *.md" "SHELL:--exclude-file *.solution" "SHELL:--exclude-file *.wrong"
-  "SHELL:--preload-file ${PR_FONTS}/DejaVuSans.ttf@${PR_FONTS}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${PR_FONTS}/DejaVuSans-Bold.ttf@${PR_FONTS}/DejaVuSans-Bold.ttf")
-set_property(TARGET pocket-riddles APPEND PROPERTY LINK_DEPENDS
-             ${PR_WEB_DIR}/web-cultures.js ${PR_WEB_DIR}/web-pre.js ${PR_WEB_DIR}/web-library.js)
+# The program: WebMain.cpp over the layers (called from src/CMakeLists.txt once they exist).
+function(pr_add_web_program)
+  # '$' names cannot pass through CMake's command line unharmed: they go in a response file.
+  file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp
+       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+  set(PR_FONTS /usr/share/fonts/truetype/dejavu)
+  add_executable(pocket-riddles ${PR_WEB_DIR}/WebMain.cpp)
+  target_link_libraries(pocket-riddles PRIVATE pr_game pr_platform)
+  # .js, .wasm and .data at the top of the build folder, where scripts/build-web.sh takes them.
+  set_target_properties(pocket-riddles PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  target_link_options(pocket-riddles PRIVATE
+    -fwasm-exceptions -sUSE_SDL=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
+    "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pr_web_run_script,_pr_web_page_hidden,_pr_web_frame_stats,_pr_web_probe,_pr_web_probe_object"
+    "SHELL:-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,allocateUTF8"
+    "@${CMAKE_BINARY_DIR}/web-link.rsp"
+    "SHELL:--pre-js ${PR_WEB_DIR}/web-cultures.js" "SHELL:--pre-js ${PR_WEB_DIR}/web-pre.js" "SHELL:--js-library ${PR_WEB_DIR}/web-library.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    # Notes and the recorded solutions and wrong answers are for people and the level tools.
+    "SHELL:--exclude-file *.md" "SHELL:--exclude-file *.solution" "SHELL:--exclude-file *.wrong"
+    "SHELL:--preload-file ${PR_FONTS}/DejaVuSans.ttf@${PR_FONTS}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${PR_FONTS}/DejaVuSans-Bold.ttf@${PR_FONTS}/DejaVuSans-Bold.ttf")
+  set_property(TARGET pocket-riddles APPEND PROPERTY LINK_DEPENDS
+               ${PR_WEB_DIR}/web-cultures.js ${PR_WEB_DIR}/web-pre.js ${PR_WEB_DIR}/web-library.js)
+endfunction()

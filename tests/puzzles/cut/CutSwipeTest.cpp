@@ -30,7 +30,7 @@ class Cut : public ::testing::Test {
                          Obj("WinLine", {}, {}, {0, -2, 0}), Obj("Items", {}, items),
                          Block("Post", {0, -0.8f}, {0.2f, 1}), Block("Floor", {0, -4}, {12, 1})});
         for (auto& e : extra) kids.push_back(e);
-        w.assets.WriteTemplate("Levels/Level1", LevelTemplate("Cut", fields, kids));
+        w.assets.Write("Levels/Level1", LevelTemplate("Cut", fields, kids));
         w.Frame(2);
     }
     Transform* items() { return w.Level()->modeCut_parentItems.get(); }

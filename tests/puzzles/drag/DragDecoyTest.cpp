@@ -14,7 +14,7 @@ class DragDecoy : public ::testing::Test {
     void SetUp() override {
         json fields{{"itemDrag", RefTo("Item")}, {"posSuccessDrag", RefTo("Goal")}};
         json decoy{{"type", "ItemDrag"}, {"decoy", true}};
-        w.assets.WriteTemplate(
+        w.assets.Write(
             "Levels/Level1",
             LevelTemplate(
                 "Drag", fields,

@@ -14,12 +14,11 @@ class Drag : public ::testing::Test {
     void Build(Vec2 goal, bool moveOut = false, Vec2 itemAt = {0, 0}) {
         json fields{
             {"itemDrag", RefTo("Item")}, {"posSuccessDrag", RefTo("Goal")}, {"moveOut", moveOut}};
-        w.assets.WriteTemplate(
-            "Levels/Level1",
-            LevelTemplate("Drag", fields,
-                          json::array({Obj("Item", json::array({{{"type", "ItemDrag"}}}),
-                                           json::array(), {itemAt.x, itemAt.y, 0}),
-                                       Obj("Goal", {}, {}, {goal.x, goal.y, 0})})));
+        w.assets.Write("Levels/Level1",
+                       LevelTemplate("Drag", fields,
+                                     json::array({Obj("Item", json::array({{{"type", "ItemDrag"}}}),
+                                                      json::array(), {itemAt.x, itemAt.y, 0}),
+                                                  Obj("Goal", {}, {}, {goal.x, goal.y, 0})})));
         w.Frame(2);
         item = w.Level()->itemDrag->GetComponent<ItemDrag>();
     }

@@ -38,7 +38,7 @@ inline void WriteEraseLevel(ModesWorld& w, const std::vector<ErasableSpec>& spri
         kids.push_back(ErasableObject(s));
     }
     level["children"][0]["children"] = kids;
-    w.assets.WriteTemplate("Levels/Level1", level);
+    w.assets.Write("Levels/Level1", level);
 }
 
 inline ObjectEraser* Erasable(ModesWorld& w, const std::string& name) {

@@ -21,7 +21,7 @@ json Key(const std::string& name, const std::string& type, Vec3 at, int layer) {
 class Keys : public ::testing::Test {
   protected:
     void Build(json keys) {
-        w.assets.WriteTemplate("Levels/Level1", LevelTemplate("PullPin", json::object(), keys));
+        w.assets.Write("Levels/Level1", LevelTemplate("PullPin", json::object(), keys));
         w.Frame(2);
     }
     KeyControl* key(int i) {
@@ -93,7 +93,7 @@ TEST_F(Keys, AColliderOnAnotherLayerHidesNothingAndTriggersNothing) {
 
 TEST(LevelControlWin, WithoutAnAnimatorStillSwapsTheTwoPictures) {
     ModesWorld w;
-    w.assets.WriteTemplate(
+    w.assets.Write(
         "Levels/Level1",
         LevelTemplate("PullPin", json::object(),
                       json::array({Obj("Switch", json::array({{{"type", "LevelControl"},

@@ -46,7 +46,7 @@ class GlassAnswer : public ::testing::Test {
                                {kDecoy.x, kDecoy.y, 0}));
             kids.push_back(Obj("Rest", {}, {}, {3, 4, 0}));
         }
-        w.assets.WriteTemplate("Levels/Level1", LevelTemplate(mode, fields, kids));
+        w.assets.Write("Levels/Level1", LevelTemplate(mode, fields, kids));
         GameObject* glassObject = w.Named(mode == "Search" ? "modeSearch_Glass" : "modeXray_Glass");
         glassObject->AddComponent<MoveGlass>();
         GameObject* lens = GameObject::Create("Lens", glassObject);

@@ -33,7 +33,7 @@ class Glass : public ::testing::Test {
                 fields["listObjectItem"].push_back(RefTo(item["name"]));
         json kids = json::array({Obj("Slots", {}, slotObjects, {0, -6, 0})});
         for (auto& item : items) kids.push_back(item);
-        w.assets.WriteTemplate("Levels/Level1", LevelTemplate("Search", fields, kids));
+        w.assets.Write("Levels/Level1", LevelTemplate("Search", fields, kids));
 
         GameObject* glassObject = w.Named("modeSearch_Glass");
         glass = glassObject->AddComponent<MoveGlass>();

@@ -28,7 +28,7 @@ class Xray : public ::testing::Test {
         item["tag"] = "ObjectSearch";
         json fields{{"listObjectRemove_Xray", json::array({RefTo("Cover")})},
                     {"posSuccessXray", RefTo("Rest")}};
-        w.assets.WriteTemplate(
+        w.assets.Write(
             "Levels/Level1",
             LevelTemplate("Xray", fields,
                           json::array({Obj("Cover", json::array({{{"type", "SpriteRenderer"}}}),
@@ -77,7 +77,7 @@ TEST(XrayVisibility, FullInsideTheReachFadingBeyond) {
 
 TEST(RaycastClickLog, NamesWhatATapHitsAndImpostersToo) {
     ModesWorld w;
-    w.assets.WriteTemplate("Levels/Level1", LevelTemplate("PullPin"));
+    w.assets.Write("Levels/Level1", LevelTemplate("PullPin"));
     GameObject::Create("Probe")->AddComponent<RaycastClick>();
     GameObject* imposter = GameObject::Create("Fake");
     imposter->tag = "Imposter";

@@ -22,7 +22,7 @@ Animator* AnimatorWith(GameObject* go, std::initializer_list<const char*> states
 class RockPaperScissors : public ::testing::Test {
   protected:
     void SetUp() override {
-        w.assets.WriteTemplate(
+        w.assets.Write(
             "Levels/Level1",
             LevelTemplate("PullPin", json::object(),
                           json::array({Obj("Tutorial", json::array({{{"type", "Level1_Tutorial"}}}),
@@ -119,7 +119,7 @@ TEST_F(RockPaperScissors, LaterTurnsAnswerFromTheirOwnTables) {
 class TapsInOrder : public ::testing::Test {
   protected:
     void SetUp() override {
-        w.assets.WriteTemplate(
+        w.assets.Write(
             "Levels/Level1",
             LevelTemplate(
                 "PullPin", json::object(),
