@@ -28,7 +28,7 @@ static void BM_HeadlessScript30000Frames(benchmark::State& state) {
         CommandLine cmd;
         cmd.headless = true;
         cmd.dataDir = dir.string();
-        App app(cmd, GameConfig{"", {}});
+        App app(cmd, GameConfig{"", {}, {}});
         if (app.Init()) state.SkipWithError("the app did not start");
         for (int i = 0; i < 300; ++i) {
             GameObject* go = GameObject::Create("Obj" + std::to_string(i));

@@ -33,11 +33,11 @@ using ScriptOutcome = std::optional<std::string>;
 // One form of a command: what the reader takes and what the driver does with it. Forms of one
 // name are told apart by their first word (`sub`).
 struct ScriptVerb {
-    const char* name;                 // '|'-separated names that share the form ("pointer|touch")
-    const char* sub = nullptr;        // '|'-separated first words of this form; null: any
-    const char* noSub = nullptr;      // the message for a first word no form of the name takes
-    std::vector<ScriptParam> params;  // the words after the name (and after `sub`)
-    const char* usage = nullptr;      // the message for a word that does not fit
+    const char* name;                   // '|'-separated names that share the form ("pointer|touch")
+    const char* sub = nullptr;          // '|'-separated first words of this form; null: any
+    const char* noSub = nullptr;        // the message for a first word no form of the name takes
+    std::vector<ScriptParam> params{};  // the words after the name (and after `sub`)
+    const char* usage = nullptr;        // the message for a word that does not fit
     ScriptOutcome (*run)(AutomationDriver&, const ScriptCommand&) = nullptr;
 };
 

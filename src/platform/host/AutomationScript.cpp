@@ -157,7 +157,8 @@ ScriptParseResult ParseScript(std::istream& in) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        ScriptCommand cmd{number, {}};
+        ScriptCommand cmd;
+        cmd.line = number;
         auto err = Tokenize(line, cmd.words);
         if (!err && cmd.words.empty()) continue;
         if (!err) err = CheckCommand(cmd);

@@ -10,13 +10,11 @@
 
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
+#include "platform/host/EventDelivery.h"
 #include "platform/host/WindowInput.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
-#include "platform/render/ServiceOverlay.h"
-#include "platform/services/ServicesModule.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenLayout.h"
 
 namespace pr {
@@ -45,7 +43,6 @@ class WindowLoop {
   private:
     bool Pump();  // false once the window is closed
     void Handle(const SDL_Event& e);
-    void Pointer(const InputEvent& ev);
     void Key(const SDL_Event& e, const InputEvent& ev);
     void Screenshot();
     void Pace(Uint64 frameStart);
@@ -63,25 +60,16 @@ class WindowLoop {
     double workSeconds_ = 0;
 };
 
-void WindowLoop::Pointer(const InputEvent& ev) {
-    if (Services* s = GameServices(); s && ServiceOverlay::TakesPointer(*s, ev)) return;
-    app_.world().input().Inject(ev);
-}
-
 void WindowLoop::Key(const SDL_Event& e, const InputEvent& ev) {
-    if (Services* s = GameServices(); s && ServiceOverlay::TakesKey(*s)) return;
-    app_.world().input().Inject(ev);
-    EventSystem* es = app_.world().GetModule<EventSystem>();
-    if (ev.key == KeyCode::Backspace && es) es->PressBackspace();
-    if (ev.key == KeyCode::Return && es && !e.key.repeat) es->PressReturn();
-    if (ev.key == KeyCode::F12 && !e.key.repeat) screenshot_ = true;
+    const bool delivered = DeliverKey(app_, ev, e.key.repeat);
+    if (delivered && ev.key == KeyCode::F12 && !e.key.repeat) screenshot_ = true;
 }
 
 void WindowLoop::Handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) {
         closed_ = true;
     } else if (e.type == SDL_TEXTINPUT) {
-        if (EventSystem* es = app_.world().GetModule<EventSystem>()) es->TypeText(e.text.text);
+        DeliverText(app_, e.text.text);
     } else if (e.type == SDL_WINDOWEVENT) {
         const bool hide = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
         const bool show = e.window.event == SDL_WINDOWEVENT_RESTORED;
@@ -93,7 +81,7 @@ void WindowLoop::Handle(const SDL_Event& e) {
         if (ev->kind == InputEvent::Kind::Key)
             Key(e, *ev);
         else
-            Pointer(*ev);
+            DeliverPointer(app_, *ev);
     }
 }
 

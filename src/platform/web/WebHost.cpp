@@ -13,6 +13,7 @@
 #include "platform/base/Debug.h"
 #include "platform/host/App.h"
 #include "platform/host/AutomationDriver.h"
+#include "platform/host/EventDelivery.h"
 #include "platform/host/ObjectPath.h"
 #include "platform/host/WindowInput.h"
 #include "platform/object/GameObject.h"
@@ -26,7 +27,6 @@
 #include "platform/services/ServicesModule.h"
 #include "platform/services/SimAdMediation.h"
 #include "platform/store/PrefStore.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/web/FrameStats.h"
 #include "platform/web/WebCalls.h"
@@ -58,8 +58,6 @@ class WebLoop {
 
   private:
     void Handle(const SDL_Event& e);
-    void Key(const SDL_Event& e, const InputEvent& ev);
-    void Pointer(const InputEvent& ev);
     void BackPresses();
     void FollowPageSize();
     void AfterFrames(double dt);
@@ -93,34 +91,23 @@ double WebLoop::Period() const {
     return 1.0 / (fps > 0 ? fps : 50);
 }
 
-void WebLoop::Pointer(const InputEvent& ev) {
-    if (Services* s = GameServices(); s && ServiceOverlay::TakesPointer(*s, ev)) return;
-    app_->world().input().Inject(ev);
-}
-
-void WebLoop::Key(const SDL_Event& e, const InputEvent& ev) {
-    app_->world().input().Inject(ev);
-    EventSystem* es = app_->world().GetModule<EventSystem>();
-    if (ev.key == KeyCode::Backspace && es) es->PressBackspace();
-    if (ev.key == KeyCode::Return && es && !e.key.repeat) es->PressReturn();
-}
-
 void WebLoop::Handle(const SDL_Event& e) {
     if (e.type == SDL_TEXTINPUT) {
-        if (EventSystem* es = app_->world().GetModule<EventSystem>()) es->TypeText(e.text.text);
+        DeliverText(*app_, e.text.text);
     } else if (auto ev = input_.Translate(e)) {
         if (ev->kind == InputEvent::Kind::Key)
-            Key(e, *ev);
+            DeliverKey(*app_, *ev, e.key.repeat);
         else
-            Pointer(*ev);
+            DeliverPointer(*app_, *ev);
     }
 }
 
+// The phone's back button is a key like Escape: a test ad on screen takes it too.
 void WebLoop::BackPresses() {
     for (int n = pr_web_take_back_presses(); n > 0; --n) {
         InputEvent e{InputEvent::Kind::Key, {}};
         e.key = KeyCode::Escape;
-        app_->world().input().Inject(e);
+        DeliverKey(*app_, e, false);
     }
 }
 
