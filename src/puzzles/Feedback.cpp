@@ -78,19 +78,13 @@ Tween Feedback::Shake(Transform* t, float strength, float seconds) {
 
 namespace {
 
-bool Below(const Transform* t, const Transform* root) {
-    for (; t; t = t->parent())
-        if (t == root) return true;
-    return false;
-}
-
 // The object whose collider is under the pointer, among root and its children.
 Transform* PressedBelow(Transform* root) {
     Camera* cam = Camera::main();
     if (!root || !cam) return nullptr;
     const Vec2 at = cam->ScreenToWorldPoint(Input::mousePosition()).xy();
     for (Collider2D* c : Physics2D::OverlapPointAll(at, Physics2D::kAllLayers))
-        if (c && Below(c->transform(), root)) return c->transform();
+        if (c && c->transform()->IsChildOf(root)) return c->transform();
     return nullptr;
 }
 

@@ -49,8 +49,7 @@ bool TargetUnder(const LevelManager& level, Vec2 at) {
         if (!c) continue;
         auto* trigger = c->GetComponent<PointerDownTrigger>();
         if (!trigger || !trigger->isActiveAndEnabled()) continue;
-        for (const Transform* t = c->transform(); t; t = t->parent())
-            if (t == level.transform()) return true;
+        if (c->transform()->IsChildOf(level.transform())) return true;
     }
     return false;
 }

@@ -15,10 +15,10 @@ namespace pr {
 // What the game gives the engine: its start scene and a hook that adds the game's own parts.
 struct GameConfig {
     std::string startScene = "Splash";
-    std::function<void(World&, const CommandLine&)> install;
+    std::function<void(World&, const CommandLine&)> install{};
     // The game's own command-line options, checked once the engine is up and before the start
     // scene loads; an error text refuses the run (the caller exits 2).
-    std::function<std::optional<std::string>(World&, const CommandLine&)> start;
+    std::function<std::optional<std::string>(World&, const CommandLine&)> start{};
 };
 
 // One run of the game: the world, its data directory, and the steps both hosts share.

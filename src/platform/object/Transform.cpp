@@ -31,6 +31,12 @@ Transform* Transform::parent() const {
     return p ? p->transform() : nullptr;
 }
 
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
     Vec2 p{local.x * localScale.x, local.y * localScale.y};
     p = Rotate(p, localRotation) + localPosition.xy();

@@ -30,6 +30,8 @@ class Transform : public Component {
     Vec2 InverseTransformPoint(Vec2 world) const;
 
     Transform* parent() const;
+    // Whether this is `ancestor` itself or lies anywhere below it.
+    bool IsChildOf(const Transform* ancestor) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;
